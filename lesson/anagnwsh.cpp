@@ -1,0 +1,109 @@
+#include "anagnwsh.h"
+
+#include <algorithm>
+
+namespace {
+
+// N as declared is kept exactly within the 16-bit range of the lesson
+// format; beyond it only as far as the body could reach.
+constexpr int kMegistoDhlwmeno = 32767;
+
+PinakasKeimenwn neosPinakas(qsizetype grammes)
+{
+    return PinakasKeimenwn(grammes + 1);
+}
+
+} // namespace
+
+ApotelesmaTajhs DiabasmaTajhs(Katastash& k, LineSource& grammes)
+{
+    ApotelesmaTajhs apotelesma;
+    k.Pedio.clear();
+    apotelesma.Titlos = grammes.next();
+    const int N = numberFromText(grammes.next());
+    apotelesma.DhlwmenesGrammes = N;
+    qsizetype megethos = std::max(N, 0);
+    if (megethos > kMegistoDhlwmeno) { // every row needs at least three commas
+        const qsizetype ftanei = std::max<qsizetype>(kMegistoDhlwmeno, grammes.remainingCharacters() / 3 + 1);
+        megethos = std::min(megethos, ftanei);
+    }
+    k.Pinakas = neosPinakas(megethos);
+    GemismaPinaka(k, grammes);
+    apotelesma.MhnymaMhEyreshs = !k.Orio.isEmpty() && !k.Eyrhma;
+    return apotelesma;
+}
+
+void GemismaPinaka(Katastash& k, LineSource& grammes)
+{
+    k.Grammh = 1;
+    k.Eyrhma = false;
+    int Sthlh = 1;
+    while (!grammes.atEnd()) {
+        const QString grammh = grammes.next();
+        qsizetype arxh = 0;
+        for (;;) {
+            const qsizetype komma = grammh.indexOf(u',', arxh);
+            if (komma < 0) {
+                k.Pedio.append(QStringView(grammh).mid(arxh));
+                break;
+            }
+            k.Pedio.append(QStringView(grammh).mid(arxh, komma - arxh));
+            arxh = komma + 1;
+            if (k.Grammh >= k.Pinakas.size())
+                k.Pinakas.resize(k.Grammh + 1);
+            k.Pinakas[k.Grammh][Sthlh] = k.Pedio;
+            if (!k.Orio.isEmpty() && k.Pedio == k.Orio)
+                k.Eyrhma = true;
+            if (k.Eyrhma && k.Grammh > 20)
+                return;
+            if (++Sthlh == 4) {
+                Sthlh = 1;
+                ++k.Grammh;
+            }
+            k.Pedio.clear();
+        }
+    }
+}
+
+void DiabasmaKanonvn(Katastash& k, LineSource& grammes)
+{
+    k.AriumosKanonvn = std::max(numberFromText(grammes.next()), 0);
+    GemismaPinakaKanonvn(k, grammes);
+}
+
+void GemismaPinakaKanonvn(Katastash& k, LineSource& grammes)
+{
+    const int M = k.AriumosKanonvn;
+    // Rows are added as the rules are read, so a huge M costs nothing.
+    k.PinakasKanonvn = neosPinakas(0);
+    for (int kanonas = 1; kanonas <= M; ++kanonas) {
+        if (grammes.atEnd()) {
+            k.AriumosKanonvn = kanonas - 1;
+            break;
+        }
+        k.PinakasKanonvn.append(GrammhPinaka{});
+        for (k.Deikths = 1; k.Deikths <= 3; ++k.Deikths)
+            k.PinakasKanonvn[kanonas][k.Deikths] = grammes.next();
+    }
+}
+
+bool DiabasmaArxeiouTajhs(Katastash& k, ApotelesmaTajhs& apotelesma, QString* error)
+{
+    k.Pedio.clear();
+    const auto keimeno = readLessonText(k.ArxeioTajhs, error);
+    if (!keimeno)
+        return false;
+    LineSource grammes = LineSource::fromText(keimeno->text);
+    apotelesma = DiabasmaTajhs(k, grammes);
+    return true;
+}
+
+bool DiabasmaArxeiouKanonvn(Katastash& k, QString* error)
+{
+    const auto keimeno = readLessonText(k.ArxeioKanonvn, error);
+    if (!keimeno)
+        return false;
+    LineSource grammes = LineSource::fromText(keimeno->text);
+    DiabasmaKanonvn(k, grammes);
+    return true;
+}

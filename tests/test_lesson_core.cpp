@@ -1,0 +1,361 @@
+#include "katastash.h"
+#include "keimeno.h"
+#include "moirasma.h"
+#include "skripto.h"
+
+#include <QtTest>
+
+#include <set>
+
+class TestLessonCore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void grade_data();
+    void grade();
+    void numberFromText_data();
+    void numberFromText();
+    void windows1253Bytes_data();
+    void windows1253Bytes();
+    void windows1253MatchesTheCodePage();
+    void utfFiles_data();
+    void utfFiles();
+    void lineEnds_data();
+    void lineEnds();
+    void randomValuesStayBelowOne();
+    void resetSeedsAndZeroesOnlyItsFields();
+    void repeatCheckRedrawsTheSameSlot();
+    void nineRowsGiveAllNineEveryTime();
+    void dealNeverUsesRowZeroOrTheUnfinishedRow();
+    void dealRefusesFewerThanNineRows();
+    void questionWordsAndRuleNumber_data();
+    void questionWordsAndRuleNumber();
+    void answerJudging();
+};
+
+void TestLessonCore::grade_data()
+{
+    QTest::addColumn<int>("S");
+    QTest::addColumn<int>("L");
+    QTest::addColumn<int>("grade");
+    const int table[][3] = {{1, 3, 2}, {3, 1, 8}, {1, 19, 0}, {19, 1, 10}, {9, 11, 4}, {11, 9, 6},
+                            {2, 1, 7}, {1, 2, 3}, {1, 0, 10}, {0, 1, 0}, {0, 500, 0}, {7, 0, 10},
+                            // beyond 16 bits the grade is still right
+                            {30000, 10000, 8}, {3277, 0, 10}, {40000, 40000, 5}};
+    for (const auto& row : table)
+        QTest::addRow("%d/%d", row[0], row[1]) << row[0] << row[1] << row[2];
+}
+
+void TestLessonCore::grade()
+{
+    QFETCH(int, S);
+    QFETCH(int, L);
+    QFETCH(int, grade);
+    QCOMPARE(YpologismosBaumoy(S, L), grade);
+}
+
+void TestLessonCore::numberFromText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    QTest::newRow("plain") << "45" << 45;
+    QTest::newRow("half down to even") << "12.5" << 12;
+    QTest::newRow("half up to even") << "13.5" << 14;
+    QTest::newRow("2.5") << "2.5" << 2;
+    QTest::newRow("3.5") << "3.5" << 4;
+    QTest::newRow("nearest") << "6.7" << 7;
+    QTest::newRow("word after") << "25 λέξεις" << 25;
+    QTest::newRow("word before") << "λέξεις 25" << 0;
+    QTest::newRow("blanks between digits") << " 1 2" << 12;
+    QTest::newRow("leading blank") << " 7" << 7;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("greek letter") << "α" << 0;
+    QTest::newRow("negative") << "-5" << -5;
+    QTest::newRow("exponent") << "1e9" << 1000000000;
+    QTest::newRow("e without digits") << "12e" << 12;
+    QTest::newRow("comma ends it") << "3,5" << 3;
+    QTest::newRow("fraction only") << ".5" << 0;
+    QTest::newRow("too big") << "99999999999" << INT_MAX;
+    QTest::newRow("too small") << "-99999999999" << INT_MIN;
+    QTest::newRow("huge exponent") << "1e999" << INT_MAX;
+}
+
+void TestLessonCore::numberFromText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QCOMPARE(::numberFromText(text), value);
+}
+
+void TestLessonCore::windows1253Bytes_data()
+{
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<QString>("letter");
+    QTest::newRow("Ά") << 0xA2 << "Ά";
+    QTest::newRow("ά") << 0xDC << "ά";
+    QTest::newRow("ώ") << 0xFE << "ώ";
+    QTest::newRow("Σ") << 0xD3 << "Σ";
+    QTest::newRow("ς") << 0xF2 << "ς";
+    QTest::newRow("Α") << 0xC1 << "Α";
+    QTest::newRow("ΐ") << 0xC0 << "ΐ";
+    QTest::newRow("euro") << 0x80 << "€";
+    QTest::newRow("ASCII") << 0x41 << "A";
+    QTest::newRow("undefined D2") << 0xD2 << QString(QChar(0xFFFD));
+    QTest::newRow("undefined FF") << 0xFF << QString(QChar(0xFFFD));
+}
+
+void TestLessonCore::windows1253Bytes()
+{
+    QFETCH(int, byte);
+    QFETCH(QString, letter);
+    const LessonText decoded = decodeLessonBytes(QByteArray(1, static_cast<char>(byte)));
+    QCOMPARE(decoded.encoding, TextEncoding::Windows1253);
+    QCOMPARE(decoded.text, letter);
+}
+
+void TestLessonCore::windows1253MatchesTheCodePage()
+{
+    // The undefined bytes of the code page, and only they, give U+FFFD.
+    const std::set<int> undefined = {0x81, 0x88, 0x8A, 0x8C, 0x8D, 0x8E, 0x8F, 0x90, 0x98,
+                                     0x9A, 0x9C, 0x9D, 0x9E, 0x9F, 0xAA, 0xD2, 0xFF};
+    std::set<char16_t> seen;
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        const QChar c = decodeWindows1253(static_cast<unsigned char>(b));
+        QCOMPARE(isUndefinedInWindows1253(static_cast<unsigned char>(b)), undefined.count(b) == 1);
+        QCOMPARE(c == QChar(0xFFFD), undefined.count(b) == 1);
+        if (c != QChar(0xFFFD))
+            QVERIFY2(seen.insert(c.unicode()).second, "two bytes decode to one letter");
+    }
+    // The whole Greek alphabet from Α to ώ but the hole at 0xD2.
+    for (int b = 0xC1; b <= 0xFE; ++b) {
+        if (b != 0xD2)
+            QCOMPARE(decodeWindows1253(static_cast<unsigned char>(b)).unicode(), char16_t(0x0391 + (b - 0xC1)));
+    }
+}
+
+void TestLessonCore::utfFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QString>("text");
+    const QString word = QStringLiteral("παιδί");
+    QTest::newRow("utf-8 with BOM") << (QByteArray("\xEF\xBB\xBF") + word.toUtf8()) << int(TextEncoding::Utf8) << word;
+    QTest::newRow("utf-8 without BOM") << word.toUtf8() << int(TextEncoding::Utf8) << word;
+    // ί typed as ι + combining acute is normalised to the one letter.
+    QTest::newRow("utf-8 decomposed") << QStringLiteral("παιδι\u0301").toUtf8() << int(TextEncoding::Utf8) << word;
+    QByteArray le("\xFF\xFE");
+    QByteArray be("\xFE\xFF");
+    for (const QChar c : word) {
+        le += char(c.unicode() & 0xFF);
+        le += char(c.unicode() >> 8);
+        be += char(c.unicode() >> 8);
+        be += char(c.unicode() & 0xFF);
+    }
+    QTest::newRow("utf-16 LE") << le << int(TextEncoding::Utf16LE) << word;
+    QTest::newRow("utf-16 BE") << be << int(TextEncoding::Utf16BE) << word;
+    // Plain ASCII is the code page's too.
+    QTest::newRow("ascii") << QByteArray("abc") << int(TextEncoding::Windows1253) << "abc";
+    // Windows-1253 Greek is not valid UTF-8 and is never guessed as such.
+    QTest::newRow("cp1253 greek") << QByteArray("\xF0\xE1\xE9\xE4\xDF") << int(TextEncoding::Windows1253) << word;
+}
+
+void TestLessonCore::utfFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, encoding);
+    QFETCH(QString, text);
+    const LessonText decoded = decodeLessonBytes(bytes);
+    QCOMPARE(int(decoded.encoding), encoding);
+    QCOMPARE(decoded.text, text);
+}
+
+void TestLessonCore::lineEnds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("crlf") << "α\r\nβ\r\n" << QStringList{"α", "β"};
+    QTest::newRow("lf") << "α\nβ\n" << QStringList{"α", "β"};
+    QTest::newRow("cr") << "α\rβ\r" << QStringList{"α", "β"};
+    QTest::newRow("no final end") << "α\r\nβ" << QStringList{"α", "β"};
+    QTest::newRow("empty lines kept") << "α\r\n\r\nβ\r\n" << QStringList{"α", "", "β"};
+    QTest::newRow("lf cr is two ends") << "α\n\rβ" << QStringList{"α", "", "β"};
+    QTest::newRow("empty") << "" << QStringList{};
+}
+
+void TestLessonCore::lineEnds()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(splitLines(text), lines);
+}
+
+void TestLessonCore::randomValuesStayBelowOne()
+{
+    SkriptoTyxaia skripto({1.0, 1.5, -0.2, 0.25});
+    Katastash k(skripto);
+    QVERIFY(k.tyxaiosAriumos() < 1.0);
+    QVERIFY(k.tyxaiosAriumos() < 1.0);
+    QCOMPARE(k.tyxaiosAriumos(), 0.0);
+    QCOMPARE(k.tyxaiosAriumos(), 0.25);
+
+    Katastash real;
+    ArxikhEpanafora(real);
+    double lowest = 1.0, highest = 0.0;
+    for (int i = 0; i < 100000; ++i) {
+        const double r = real.tyxaiosAriumos();
+        QVERIFY(r >= 0.0 && r < 1.0);
+        lowest = std::min(lowest, r);
+        highest = std::max(highest, r);
+    }
+    QVERIFY(lowest < 0.01 && highest > 0.99);
+}
+
+void TestLessonCore::resetSeedsAndZeroesOnlyItsFields()
+{
+    SkriptoTyxaia skripto;
+    Katastash k(skripto);
+    k.AnamonhApanthshs = 1;
+    k.Sostes = 4;
+    k.Lauh = 2;
+    k.ArxeioTajhs = QStringLiteral("/x/Τάξη.txt");
+    k.Grammh = 7;
+    ArxikhEpanafora(k);
+    QCOMPARE(skripto.sporeis, 1);
+    QCOMPARE(k.AnamonhApanthshs, 0);
+    QCOMPARE(k.Sostes, 0);
+    QCOMPARE(k.Lauh, 0);
+    QCOMPARE(k.ArxeioTajhs, QStringLiteral("/x/Τάξη.txt"));
+    QCOMPARE(k.Grammh, 7);
+}
+
+namespace {
+
+void grammesGia(Katastash& k, int complete)
+{
+    k.Pinakas = PinakasKeimenwn(complete + 2);
+    for (int r = 1; r <= complete + 1; ++r)
+        k.Pinakas[r] = {QString(), QStringLiteral("σ%1").arg(r), QStringLiteral("λ%1").arg(r), QStringLiteral("%1").arg(r)};
+    k.Grammh = complete + 1;
+}
+
+} // namespace
+
+void TestLessonCore::repeatCheckRedrawsTheSameSlot()
+{
+    const int K = 20;
+    // Rows 3, 3 (repeat), 5, 3 (repeat), 7..13, then the position.
+    QList<double> times{giaGrammh(3, K), giaGrammh(3, K), giaGrammh(5, K), giaGrammh(3, K)};
+    for (int r = 7; r <= 13; ++r)
+        times << giaGrammh(r, K);
+    times << giaGrammh(4, 9);
+    SkriptoTyxaia skripto(times);
+    Katastash k(skripto);
+    grammesGia(k, K);
+    QVERIFY(KlhrwshErwthshs(k));
+    const std::array<int, 10> expected{0, 3, 5, 7, 8, 9, 10, 11, 12, 13};
+    QCOMPARE(k.Epiloges, expected);
+    QCOMPARE(k.UeshLauous, 4);
+    QCOMPARE(skripto.dothhkan, 12);
+    QCOMPARE(k.Deikths, 10);
+}
+
+void TestLessonCore::nineRowsGiveAllNineEveryTime()
+{
+    Katastash k;
+    ArxikhEpanafora(k);
+    grammesGia(k, 9);
+    std::array<int, 10> positions{};
+    for (int question = 0; question < 2000; ++question) {
+        QVERIFY(KlhrwshErwthshs(k));
+        std::set<int> rows(k.Epiloges.begin() + 1, k.Epiloges.end());
+        QCOMPARE(rows, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+        QVERIFY(k.UeshLauous >= 1 && k.UeshLauous <= 9);
+        ++positions[k.UeshLauous];
+    }
+    // Every position comes up, roughly equally (expected 222 each).
+    for (int p = 1; p <= 9; ++p)
+        QVERIFY2(positions[p] > 120 && positions[p] < 330, qPrintable(QString::number(positions[p])));
+}
+
+void TestLessonCore::dealNeverUsesRowZeroOrTheUnfinishedRow()
+{
+    // The highest values a source can give still land on row K, not K + 1.
+    SkriptoTyxaia skripto;
+    Katastash k(skripto);
+    const int K = 32766;
+    grammesGia(k, K);
+    QList<double> times;
+    for (int r = K; r > K - 9; --r)
+        times << (r == K ? 1.0 : giaGrammh(r, K));
+    times << 0.0;
+    skripto.prosthese(times);
+    QVERIFY(KlhrwshErwthshs(k));
+    QCOMPARE(k.Epiloges[1], K);
+    QCOMPARE(k.UeshLauous, 1);
+    for (int p = 1; p <= 9; ++p)
+        QVERIFY(k.Epiloges[p] >= 1 && k.Epiloges[p] <= K);
+}
+
+void TestLessonCore::dealRefusesFewerThanNineRows()
+{
+    SkriptoTyxaia skripto;
+    Katastash k(skripto);
+    grammesGia(k, 8);
+    k.Epiloges = {0, 1, 2, 3, 4, 5, 6, 7, 8, 1};
+    QVERIFY(!KlhrwshErwthshs(k));
+    QCOMPARE(skripto.dothhkan, 0);
+    QCOMPARE(k.Epiloges[9], 1);
+}
+
+void TestLessonCore::questionWordsAndRuleNumber_data()
+{
+    QTest::addColumn<QString>("ruleField");
+    QTest::addColumn<int>("rule");
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("greek letter first") << "α7" << 0;
+    QTest::newRow("blank then 7") << " 7" << 7;
+    QTest::newRow("12 then a word") << "12 κανόνας" << 12;
+    QTest::newRow("2.5") << "2.5" << 2;
+    QTest::newRow("3.5") << "3.5" << 4;
+}
+
+void TestLessonCore::questionWordsAndRuleNumber()
+{
+    QFETCH(QString, ruleField);
+    QFETCH(int, rule);
+    Katastash k;
+    grammesGia(k, 9);
+    k.Epiloges = {0, 9, 8, 7, 6, 5, 4, 3, 2, 1};
+    k.UeshLauous = 2;
+    k.Pinakas[8][3] = ruleField;
+    const auto words = LejeisErwthshs(k);
+    QCOMPARE(words[0], QStringLiteral("σ9"));
+    QCOMPARE(words[1], QStringLiteral("λ8"));
+    QCOMPARE(words[8], QStringLiteral("σ1"));
+    QCOMPARE(k.SosthLejh, QStringLiteral("σ8"));
+    QCOMPARE(k.AriumosKanona, rule);
+}
+
+void TestLessonCore::answerJudging()
+{
+    Katastash k;
+    k.UeshLauous = 5;
+    k.AnamonhApanthshs = 1;
+    k.Apanthsh = 5;
+    QVERIFY(!ElegxosApanthshs(k));
+    QCOMPARE(k.AnamonhApanthshs, 0);
+    QCOMPARE(k.DeikthsEikonas, 0);
+    QCOMPARE(k.Sostes, 1);
+    QCOMPARE(k.Lauh, 0);
+
+    k.AnamonhApanthshs = 1;
+    k.Apanthsh = 3;
+    QVERIFY(ElegxosApanthshs(k));
+    QCOMPARE(k.AnamonhApanthshs, 0);
+    QCOMPARE(k.DeikthsEikonas, 1);
+    QCOMPARE(k.Sostes, 1);
+    QCOMPARE(k.Lauh, 1);
+}
+
+QTEST_GUILESS_MAIN(TestLessonCore)
+#include "test_lesson_core.moc"

@@ -1,0 +1,292 @@
+#include "anagnwsh.h"
+#include "skripto.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestReaders : public QObject {
+    Q_OBJECT
+
+private slots:
+    void classFile_data();
+    void classFile();
+    void declaredCount_data();
+    void declaredCount();
+    void shortClassFiles();
+    void unreadableFiles_data();
+    void unreadableFiles();
+    void readsFromDiskInAnyEncoding();
+    void rulesFile_data();
+    void rulesFile();
+    void shippedLessons();
+};
+
+void TestReaders::classFile_data()
+{
+    QTest::addColumn<QStringList>("body");
+    QTest::addColumn<QString>("orio");
+    QTest::addColumn<int>("grammh");
+    QTest::addColumn<bool>("message");
+    // "row:column=text" cells that must hold exactly that text.
+    QTest::addColumn<QStringList>("cells");
+
+    const QStringList thirty = ekfonhsh(30);
+    QTest::newRow("no limit word") << thirty << "" << 31 << false
+                                   << QStringList{"30:1=σωστή30", "30:3=0", "1:2=λάθος1"};
+    QTest::newRow("met in row 5") << thirty << "σωστή5" << 21 << false
+                                  << QStringList{"20:3=0", "21:1=σωστή21", "21:2=", "22:1="};
+    QStringList row20third = thirty;
+    row20third[19] = QStringLiteral("σωστή20,λάθος20,κ20,");
+    QTest::newRow("met in row 20 as third field") << row20third << "κ20" << 21 << false
+                                                  << QStringList{"21:1=σωστή21", "21:2="};
+    QStringList row30third = thirty;
+    row30third[29] = QStringLiteral("σωστή30,λάθος30,κ30,");
+    QTest::newRow("met in row 30 as first field") << thirty << "σωστή30" << 30 << false
+                                                  << QStringList{"29:3=0", "30:1=σωστή30", "30:2="};
+    QTest::newRow("met in row 30 as third field") << row30third << "κ30" << 30 << false
+                                                  << QStringList{"30:1=σωστή30", "30:3=κ30"};
+    QTest::newRow("met at a misspelled form") << thirty << "λάθος25" << 25 << false
+                                              << QStringList{"25:2=λάθος25", "25:3="};
+    QStringList withRules = thirty;
+    withRules[24] = QStringLiteral("σωστή25,λάθος25,17,");
+    QTest::newRow("met at a rule number") << withRules << "17" << 25 << false
+                                          << QStringList{"25:3=17"};
+    QTest::newRow("not found") << thirty << "ανύπαρκτη" << 31 << true << QStringList{"30:3=0"};
+    QTest::newRow("other case") << thirty << "Σωστή5" << 31 << true << QStringList{};
+    QTest::newRow("other accent") << thirty << "σωστη5" << 31 << true << QStringList{};
+    QTest::newRow("extra blank") << thirty << "σωστή5 " << 31 << true << QStringList{};
+    QTest::newRow("field across a line end")
+        << QStringList{"αβγ", "δεζ,λάθος,0,"} << "" << 2 << false << QStringList{"1:1=αβγδεζ", "1:2=λάθος"};
+    QTest::newRow("empty fields and a blank after a comma")
+        << QStringList{",, 3,", "α,,,"} << "" << 3 << false
+        << QStringList{"1:1=", "1:2=", "1:3= 3", "2:1=α", "2:2=", "2:3="};
+    QTest::newRow("several rows on one line, empty lines")
+        << QStringList{"α,β,1,γ,δ,2,", "", "ε,ζ,3,"} << "" << 4 << false << QStringList{"2:1=γ", "3:3=3"};
+    QTest::newRow("text after the last comma") << QStringList{"α,β,0,γδ"} << "" << 2 << false
+                                               << QStringList{"2:1="};
+    QTest::newRow("partial last row") << QStringList{"α,β,0,", "γ,δ,"} << "" << 2 << false
+                                      << QStringList{"2:1=γ", "2:2=δ", "2:3="};
+    QTest::newRow("ends after line 2 with a limit word") << QStringList{} << "λέξη" << 1 << true << QStringList{};
+    QTest::newRow("ends after line 2") << QStringList{} << "" << 1 << false << QStringList{};
+}
+
+void TestReaders::classFile()
+{
+    QFETCH(QStringList, body);
+    QFETCH(QString, orio);
+    QFETCH(int, grammh);
+    QFETCH(bool, message);
+    QFETCH(QStringList, cells);
+
+    Katastash k;
+    k.Orio = orio;
+    k.Pedio = QStringLiteral("παλιό");
+    LineSource source(QStringList{QStringLiteral("Τίτλος"), QString::number(30)} + body);
+    const ApotelesmaTajhs result = DiabasmaTajhs(k, source);
+    QCOMPARE(result.Titlos, QStringLiteral("Τίτλος"));
+    QCOMPARE(k.Grammh, grammh);
+    QCOMPARE(result.MhnymaMhEyreshs, message);
+    QVERIFY(k.Pinakas.size() >= 31);
+    QVERIFY(k.Pinakas[0] == GrammhPinaka{});
+    for (const QString& cell : cells) {
+        const int colon = cell.indexOf(u':');
+        const int equals = cell.indexOf(u'=');
+        const int row = cell.left(colon).toInt();
+        const int column = cell.mid(colon + 1, equals - colon - 1).toInt();
+        QVERIFY2(row < k.Pinakas.size(), qPrintable(cell));
+        QCOMPARE(k.Pinakas[row][column], cell.mid(equals + 1));
+    }
+}
+
+void TestReaders::declaredCount_data()
+{
+    QTest::addColumn<QString>("countLine");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("tableSize");
+    QTest::newRow("exactly N rows") << "12" << 12 << 13;
+    QTest::newRow("more rows than N") << "3" << 12 << 13;
+    QTest::newRow("N above the rows") << "40" << 12 << 41;
+    QTest::newRow("negative") << "-5" << 12 << 13;
+    QTest::newRow("not a number") << "abc" << 12 << 13;
+    QTest::newRow("word after the count") << "12 λέξεις" << 12 << 13;
+    // A count far beyond what the body could hold is not allocated.
+    QTest::newRow("1e9") << "1e9" << 12 << 32768;
+    QTest::newRow("huge") << "99999999999" << 12 << 32768;
+}
+
+void TestReaders::declaredCount()
+{
+    QFETCH(QString, countLine);
+    QFETCH(int, rows);
+    QFETCH(int, tableSize);
+    Katastash k;
+    LineSource source(QStringList{QStringLiteral("Τάξη"), countLine} + ekfonhsh(rows));
+    DiabasmaTajhs(k, source);
+    QCOMPARE(k.Grammh, rows + 1);
+    QCOMPARE(k.Pinakas.size(), tableSize);
+    QCOMPARE(k.Pinakas[rows][1], QStringLiteral("σωστή%1").arg(rows));
+}
+
+void TestReaders::shortClassFiles()
+{
+    for (const QStringList& lines : {QStringList{}, QStringList{QStringLiteral("Μόνο τίτλος")}}) {
+        Katastash k;
+        LineSource source(lines);
+        const ApotelesmaTajhs result = DiabasmaTajhs(k, source);
+        QCOMPARE(result.Titlos, lines.value(0));
+        QCOMPARE(result.DhlwmenesGrammes, 0);
+        QCOMPARE(k.Grammh, 1);
+        QCOMPARE(k.Pinakas.size(), 1);
+    }
+}
+
+void TestReaders::unreadableFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("no permission") << "permission";
+}
+
+void TestReaders::unreadableFiles()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Τάξη Α.txt"));
+    if (kind == u"folder") {
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind == u"permission") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("T\r\n1\r\nα,β,0,\r\n");
+        file.close();
+        QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
+        if (QFile(path).open(QIODevice::ReadOnly))
+            QSKIP("running as a user who can read any file");
+    }
+    Katastash k;
+    k.ArxeioTajhs = path;
+    k.ArxeioKanonvn = path;
+    ApotelesmaTajhs result;
+    QString error;
+    QVERIFY(!DiabasmaArxeiouTajhs(k, result, &error));
+    QVERIFY(!error.isEmpty());
+    error.clear();
+    QVERIFY(!DiabasmaArxeiouKanonvn(k, &error));
+    QVERIFY(!error.isEmpty());
+}
+
+void TestReaders::readsFromDiskInAnyEncoding()
+{
+    QTemporaryDir dir;
+    const QString text = QStringLiteral("Ορθογραφία\r\n1\r\nπαιδί,πεδί,2,\r\n");
+    const QList<QByteArray> forms = {
+        QByteArray("\xCF\xF1\xE8\xEF\xE3\xF1\xE1\xF6\xDF\xE1\r\n1\r\n\xF0\xE1\xE9\xE4\xDF,\xF0\xE5\xE4\xDF,2,\r\n"),
+        text.toUtf8(), QByteArray("\xEF\xBB\xBF") + text.toUtf8()};
+    for (const QByteArray& bytes : forms) {
+        QFile file(dir.filePath(QStringLiteral("Τάξη.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        Katastash k;
+        k.ArxeioTajhs = file.fileName();
+        ApotelesmaTajhs result;
+        QVERIFY(DiabasmaArxeiouTajhs(k, result));
+        QCOMPARE(result.Titlos, QStringLiteral("Ορθογραφία"));
+        QCOMPARE(k.Grammh, 2);
+        QCOMPARE(k.Pinakas[1][1], QStringLiteral("παιδί"));
+        QCOMPARE(k.Pinakas[1][2], QStringLiteral("πεδί"));
+    }
+}
+
+void TestReaders::rulesFile_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("M");
+    QTest::addColumn<QStringList>("lastRule");
+    QTest::newRow("none") << QStringList{"0", "άλλο", "κείμενο"} << 0 << QStringList{};
+    QTest::newRow("extra lines never read")
+        << QStringList{"1", "κανόνας", "παραδείγματα", "εξαιρέσεις", "κανόνας 2", "x", "y"} << 1
+        << QStringList{"κανόνας", "παραδείγματα", "εξαιρέσεις"};
+    QTest::newRow("commas and blanks kept")
+        << QStringList{"1", " Τα ρήματα σε -ώνω, με ω. ", "δένω, δίνω", ""} << 1
+        << QStringList{" Τα ρήματα σε -ώνω, με ω. ", "δένω, δίνω", ""};
+    QTest::newRow("2.5 gives 2") << QStringList{"2.5", "a", "b", "c", "d", "e", "f", "g", "h", "i"} << 2
+                                 << QStringList{"d", "e", "f"};
+    QTest::newRow("3.5 gives 4") << (QStringList{"3.5"} + QStringList(12, "r")) << 4 << QStringList{"r", "r", "r"};
+    QTest::newRow("file shorter than M") << QStringList{"3", "a", "b", "c", "d"} << 2 << QStringList{"d", "", ""};
+    QTest::newRow("negative M") << QStringList{"-3", "a", "b", "c"} << 0 << QStringList{};
+    QTest::newRow("M not a number") << QStringList{"abc", "a", "b", "c"} << 0 << QStringList{};
+    QTest::newRow("M 40000 on a short file") << QStringList{"40000", "a", "b", "c"} << 1 << QStringList{"a", "b", "c"};
+    QTest::newRow("empty file") << QStringList{} << 0 << QStringList{};
+}
+
+void TestReaders::rulesFile()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(int, M);
+    QFETCH(QStringList, lastRule);
+    Katastash k;
+    k.PinakasKanonvn = PinakasKeimenwn(99);
+    LineSource source(lines);
+    DiabasmaKanonvn(k, source);
+    QCOMPARE(k.AriumosKanonvn, M);
+    QCOMPARE(k.PinakasKanonvn.size(), M + 1);
+    QVERIFY(k.PinakasKanonvn[0] == GrammhPinaka{});
+    if (M > 0) {
+        QCOMPARE(k.PinakasKanonvn[M][1], lastRule[0]);
+        QCOMPARE(k.PinakasKanonvn[M][2], lastRule[1]);
+        QCOMPARE(k.PinakasKanonvn[M][3], lastRule[2]);
+        QVERIFY(k.PinakasKanonvn[M][0].isEmpty());
+    }
+}
+
+void TestReaders::shippedLessons()
+{
+    const QDir lessons(qEnvironmentVariable("VRES_SOURCE_DIR") + QStringLiteral("/lessons"));
+    const QStringList classes = lessons.entryList({QStringLiteral("Τάξη*.txt")}, QDir::Files, QDir::Name);
+    QVERIFY2(classes.size() >= 3, qPrintable(lessons.path()));
+
+    Katastash k;
+    k.ArxeioKanonvn = lessons.filePath(QStringLiteral("kanones.txt"));
+    const auto rulesBytes = readFileBytes(k.ArxeioKanonvn);
+    QVERIFY(rulesBytes);
+    QCOMPARE(decodeLessonBytes(*rulesBytes).encoding, TextEncoding::Windows1253);
+    QVERIFY(DiabasmaArxeiouKanonvn(k));
+    QVERIFY(k.AriumosKanonvn >= 10);
+    QCOMPARE(splitLines(decodeLessonBytes(*rulesBytes).text).size(), 1 + 3 * k.AriumosKanonvn);
+    bool longRule = false;
+    for (int r = 1; r <= k.AriumosKanonvn; ++r) {
+        QVERIFY(!k.PinakasKanonvn[r][1].isEmpty());
+        longRule = longRule || k.PinakasKanonvn[r][1].size() > 112;
+    }
+    QVERIFY(longRule);
+
+    for (const QString& name : classes) {
+        k.ArxeioTajhs = lessons.filePath(name);
+        const auto bytes = readFileBytes(k.ArxeioTajhs);
+        QVERIFY(bytes);
+        QCOMPARE(decodeLessonBytes(*bytes).encoding, TextEncoding::Windows1253);
+        QCOMPARE(bytes->count('\n'), bytes->count("\r\n"));
+        QCOMPARE(bytes->count('\r'), bytes->count("\r\n"));
+        ApotelesmaTajhs result;
+        QVERIFY(DiabasmaArxeiouTajhs(k, result));
+        QVERIFY2(!result.Titlos.isEmpty(), qPrintable(name));
+        const int complete = k.Grammh - 1;
+        QVERIFY2(complete >= 45, qPrintable(name));
+        QCOMPARE(result.DhlwmenesGrammes, complete);
+        // No partial row and nothing after the last comma.
+        QVERIFY2(k.Pinakas[k.Grammh][1].isEmpty() && k.Pedio.isEmpty(), qPrintable(name));
+        for (int r = 1; r <= complete; ++r) {
+            const GrammhPinaka& row = k.Pinakas[r];
+            QVERIFY2(!row[1].isEmpty() && row[1] != row[2], qPrintable(name + u' ' + row[1]));
+            const int rule = numberFromText(row[3]);
+            QVERIFY2(rule >= 0 && rule <= k.AriumosKanonvn, qPrintable(name + u' ' + row[1]));
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestReaders)
+#include "test_readers.moc"

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// What the drill window asks of the outside world, replaceable in tests so
+// that no test blocks on a modal dialog. Empty members mean the real thing.
+struct DrillSeams {
+    // The modal limit-word prompt: returns the text typed, or the empty text
+    // for Cancel and for closing the prompt.
+    std::function<QString(QWidget* parent, const QString& prompt, const QString& title)> erwthshOriou;
+    // A modal message box with one OK button and no icon.
+    std::function<void(QWidget* parent, const QString& title, const QString& text)> mhnyma;
+    // The system beep after a wrong answer.
+    std::function<void()> hxos;
+    // Ends the program at once ("ΤΕΛΟΣ", or closing the drill window).
+    std::function<void()> telos;
+
+    // Fills every empty member with the real behaviour.
+    DrillSeams withDefaults() const;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <optional>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// The two faces of the window designs, mapped to fonts with Greek letters.
+enum class Gramatoseira { SansSerif, Arial };
+
+struct FontSpec {
+    Gramatoseira face = Gramatoseira::SansSerif;
+    double points = 8.25;
+    bool bold = false;
+    bool italic = false;
+};
+
+QFont designFont(const FontSpec& spec);
+
+// One label row of a window design. Positions in twips, relative to the parent.
+struct LabelSpec {
+    const char* name;
+    QString text;
+    std::optional<QColor> textColour;  // none: the palette's button text
+    std::optional<QColor> backColour;  // none: no box of its own
+    FontSpec font;
+    Qt::Alignment align = Qt::AlignLeft;
+    bool border = false;
+    int left, top, width, height;
+    bool visible = true;
+};
+
+// A fixed-size label: text wrapped at word boundaries, cut off beyond its box.
+QLabel* makeLabel(QWidget* parent, const LabelSpec& spec);
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, const FontSpec& font,
+                        int left, int top, int width, int height);
+// A frame without caption, with the standard frame border; its children are
+// placed relative to it and clipped to it.
+QFrame* makeFrame(QWidget* parent, const char* name, int left, int top, int width, int height);
+
+// Sets the text colour of a label (used when words are coloured after an answer).
+void setTextColour(QLabel* label, const QColor& colour);
+QColor textColour(const QLabel* label);

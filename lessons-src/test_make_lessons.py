@@ -112,9 +112,11 @@ class BuildTest(unittest.TestCase):
         self.assertIn("rule 3 does not exist", str(cm.exception))
 
     def test_rules_line_count(self):
-        self.write("kanones.txt", RULES[:-1])  # drops the last empty line
+        self.write("kanones.txt", "3" + RULES[1:])
         self.write("Τάξη Β.txt", class_text(good_rows()))
-        self.assert_fails("need 7 lines, found 6")
+        self.assert_fails("3 rules need 10 lines, found 7")
+        self.write("kanones.txt", RULES + "\n")
+        self.assert_fails("2 rules need 7 lines, found 8")
 
     def test_too_few_rows(self):
         self.write("kanones.txt", RULES)

@@ -278,7 +278,8 @@ void TestReaders::shippedLessons()
         QVERIFY2(complete >= 45, qPrintable(name));
         QCOMPARE(result.DhlwmenesGrammes, complete);
         // No partial row and nothing after the last comma.
-        QVERIFY2(k.Pinakas[k.Grammh][1].isEmpty() && k.Pedio.isEmpty(), qPrintable(name));
+        QVERIFY2(k.Pedio.isEmpty(), qPrintable(name));
+        QVERIFY2(k.Grammh >= k.Pinakas.size() || k.Pinakas[k.Grammh][1].isEmpty(), qPrintable(name));
         for (int r = 1; r <= complete; ++r) {
             const GrammhPinaka& row = k.Pinakas[r];
             QVERIFY2(!row[1].isEmpty() && row[1] != row[2], qPrintable(name + u' ' + row[1]));

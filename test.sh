@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test. Installs missing Debian packages first.
-#   BUILD_DIR=...   build folder (default: build)
-#   QUICK=1         skip the sanitizer build
+#   BUILD_DIR=...   build folder (default: build); the sanitizer build goes to $BUILD_DIR-asan
+#   QUICK=1         only the normal build and its tests (no sanitizer build, no fuzzing)
+#   FUZZ_SECONDS=N  how long each fuzz target runs in the short fuzz run (default 20)
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
@@ -9,7 +10,30 @@ ensure_packages cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-liber
 
 BUILD_DIR=${BUILD_DIR:-build}
 JOBS=${JOBS:-$(nproc)}
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD_DIR" --parallel "$JOBS"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$JOBS"
+
+run_suite() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir" --parallel "$JOBS"
+    ctest --test-dir "$dir" --output-on-failure --parallel "$JOBS"
+}
+
+echo "== build and tests"
+run_suite "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+if [ "${QUICK:-0}" = 1 ]; then
+    exit 0
+fi
+
+echo "== AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+run_suite "$BUILD_DIR-asan" -DCMAKE_BUILD_TYPE=Debug -DVRES_SANITIZE=ON
+
+if [ -x fuzz/run.sh ]; then
+    echo "== fuzz targets, short run"
+    BUILD_DIR="$BUILD_DIR-fuzz" fuzz/run.sh "${FUZZ_SECONDS:-20}"
+fi

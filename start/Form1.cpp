@@ -1,0 +1,437 @@
+#include "Form1.h"
+
+#include "Form2.h"
+#include "elegxos.h"
+#include "katastash.h"
+#include "twips.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+const QString kMotivoTajhs = QStringLiteral("Τάξη*.txt");
+const QString kArxeioKanonvn = QStringLiteral("kanones.txt");
+
+constexpr int kRolosDiadromhs = Qt::UserRole;     // absolute path of a drive or folder
+constexpr int kRolosFortwmenos = Qt::UserRole + 1; // the folder's subfolders are listed
+
+// A drive list that looks for newly mounted drives (a stick put in after the
+// program started) each time it opens.
+class DriveList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> prinAnoijei;
+
+    void showPopup() override
+    {
+        if (prinAnoijei)
+            prinAnoijei();
+        QComboBox::showPopup();
+    }
+};
+
+QString kaurhDiadromh(const QString& path)
+{
+    return QDir::cleanPath(QDir(path).absolutePath());
+}
+
+// Whether `path` is `riza` or lies below it.
+bool mesa(const QString& path, const QString& riza)
+{
+    if (path == riza)
+        return true;
+    const QString prefix = riza.endsWith(QLatin1Char('/')) ? riza : riza + QLatin1Char('/');
+    return path.startsWith(prefix);
+}
+
+QString onomaTomou(const QString& riza)
+{
+    if (riza == QLatin1String("/"))
+        return riza;
+    const QString onoma = QFileInfo(riza).fileName();
+    return onoma.isEmpty() ? QDir::toNativeSeparators(riza) : onoma;
+}
+
+} // namespace
+
+bool tomosGiaMauhmata(const QByteArray& fileSystemType, const QString& rootPath)
+{
+    static const QList<QByteArray> pseudo = {
+        "proc", "sysfs", "devtmpfs", "devpts", "tmpfs", "ramfs", "cgroup", "cgroup2",
+        "securityfs", "pstore", "bpf", "debugfs", "tracefs", "configfs", "fusectl",
+        "mqueue", "hugetlbfs", "autofs", "binfmt_misc", "efivarfs", "nsfs", "rpc_pipefs",
+        "selinuxfs", "nfsd", "overlay", "squashfs", "fuse.portal", "fuse.gvfsd-fuse",
+        "fuse.snapfuse", "fuse.lxcfs", "none",
+    };
+    if (pseudo.contains(fileSystemType))
+        return false;
+    for (const char* systhmatos : {"/proc", "/sys", "/dev", "/run", "/boot", "/snap", "/var/lib"}) {
+        if (mesa(rootPath, QString::fromLatin1(systhmatos))
+            && !mesa(rootPath, QStringLiteral("/run/media")))
+            return false;
+    }
+    return true;
+}
+
+QList<QStorageInfo> diauesimoiTomoi(const QString& fakelos)
+{
+    const QStorageInfo trexon(fakelos);
+    QList<QStorageInfo> tomoi;
+    for (const QStorageInfo& tomos : QStorageInfo::mountedVolumes()) {
+        if (!tomos.isValid() || tomos.rootPath() == trexon.rootPath())
+            continue;
+        if (!tomos.isReady() || !tomosGiaMauhmata(tomos.fileSystemType(), tomos.rootPath()))
+            continue;
+        // Containers bind single files such as /etc/hosts.
+        if (!QFileInfo(tomos.rootPath()).isDir())
+            continue;
+        const bool hdh = std::any_of(tomoi.cbegin(), tomoi.cend(), [&](const QStorageInfo& t) {
+            return t.rootPath() == tomos.rootPath();
+        });
+        if (!hdh)
+            tomoi.append(tomos);
+    }
+    if (trexon.isValid())
+        tomoi.append(trexon);
+    std::sort(tomoi.begin(), tomoi.end(), [](const QStorageInfo& a, const QStorageInfo& b) {
+        return a.rootPath() < b.rootPath();
+    });
+    return tomoi;
+}
+
+QString enwshDiadromhs(const QString& fakelos, const QString& onoma)
+{
+    QString diadromh = QDir::toNativeSeparators(fakelos);
+    if (!diadromh.endsWith(QDir::separator()))
+        diadromh += QDir::separator();
+    return diadromh + onoma;
+}
+
+Form1::Form1(Katastash& k, DrillSeams seams, QWidget* parent)
+    : QWidget(parent), k_(k), seams_(std::move(seams))
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Βρες το λάθος"));
+    setObjectName(QStringLiteral("Form1"));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    resize(twips(9915), twips(8595));
+
+    imgarxikh = new QLabel(this);
+    imgarxikh->setObjectName(QStringLiteral("imgarxikh"));
+    imgarxikh->setGeometry(twipsRect(2880, 360, 6975, 7080));
+    imgarxikh->setPixmap(QPixmap(QStringLiteral(":/eikones/arxikh.jpg")));
+    imgarxikh->setScaledContents(true);
+
+    cmdBegin = makeButton(this, "cmdBegin", QStringLiteral("ΕΝΑΡΞΗ"), {Gramatoseira::SansSerif, 13.5, true},
+                          5280, 7680, 1815, 855);
+
+    lblEpiloghTajhs = makeLabel(this, {"lblEpiloghTajhs", QStringLiteral("Επιλογή Τάξης"), {}, {},
+                                       {Gramatoseira::SansSerif, 12, true}, Qt::AlignHCenter, false,
+                                       240, 360, 2055, 375, false});
+
+    auto* drive = new DriveList(this);
+    drive->prinAnoijei = [this] { gemismaDrive1(); };
+    Drive1 = drive;
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    Drive1->setGeometry(twipsRect(240, 960, 1815, 315));
+    Drive1->setFont(designFont({}));
+    Drive1->setVisible(false);
+
+    Dir1 = new QTreeWidget(this);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1->setGeometry(twipsRect(240, 1800, 1935, 1440));
+    Dir1->setFont(designFont({}));
+    Dir1->setHeaderHidden(true);
+    Dir1->setColumnCount(1);
+    Dir1->setIndentation(12);
+    Dir1->setUniformRowHeights(true);
+    Dir1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A double-click opens the folder (which also expands it); left to the
+    // default it would expand and then collapse again.
+    Dir1->setExpandsOnDoubleClick(false);
+    Dir1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Dir1->header()->setStretchLastSection(false);
+    Dir1->setVisible(false);
+
+    File1 = new QListWidget(this);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->setGeometry(twipsRect(120, 3360, 2055, 2490));
+    File1->setFont(designFont({Gramatoseira::SansSerif, 12}));
+    File1->setSelectionMode(QAbstractItemView::SingleSelection);
+    File1->setVisible(false);
+
+    cmdOk = makeButton(this, "cmdOk", QStringLiteral("OK"), {Gramatoseira::SansSerif, 18}, 1320, 6120, 855, 615);
+    cmdOk->setVisible(false);
+
+    connect(cmdBegin, &QPushButton::clicked, this, &Form1::cmdBegin_Click);
+    connect(Drive1, &QComboBox::currentIndexChanged, this, &Form1::Drive1_Change);
+    connect(Dir1, &QTreeWidget::itemExpanded, this, &Form1::fortwshYpofakelwn);
+    connect(Dir1, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* item) { setDir1Path(item->data(0, kRolosDiadromhs).toString()); });
+    connect(File1, &QListWidget::itemSelectionChanged, this, &Form1::File1_Click);
+    connect(cmdOk, &QPushButton::clicked, this, &Form1::cmdOk_Click);
+
+    // The three lists start at the process's current folder.
+    gemismaDrive1();
+    setDir1Path(QDir::currentPath());
+
+    Form_Load();
+}
+
+Form1::~Form1()
+{
+    // A drill window still open when the program ends goes with this one.
+    delete form2_.data();
+}
+
+Form2* Form1::askhsh() const
+{
+    return form2_.data();
+}
+
+void Form1::Form_Load()
+{
+    ArxikhEpanafora(k_);
+}
+
+void Form1::cmdBegin_Click()
+{
+    Drive1->show();
+    Dir1->show();
+    File1->show();
+    cmdOk->show();
+    lblEpiloghTajhs->show();
+    cmdBegin->hide();
+    File1->setFocus();
+    if (anoixtos_)
+        Dir1->scrollToItem(anoixtos_);
+}
+
+// Lists the drives again, keeping the one chosen; a drive that has gone
+// away stays listed while it is the chosen one.
+void Form1::gemismaDrive1()
+{
+    const QString epilegmenh = Drive1->currentData(kRolosDiadromhs).toString();
+    QList<QStorageInfo> tomoi = diauesimoiTomoi(QDir::currentPath());
+
+    const QSignalBlocker blocker(Drive1);
+    Drive1->clear();
+    bool brethhke = false;
+    for (const QStorageInfo& tomos : tomoi) {
+        const QString riza = kaurhDiadromh(tomos.rootPath());
+        Drive1->addItem(onomaTomou(riza), riza);
+        Drive1->setItemData(Drive1->count() - 1, QDir::toNativeSeparators(riza), Qt::ToolTipRole);
+        brethhke = brethhke || riza == epilegmenh;
+    }
+    if (!epilegmenh.isEmpty() && !brethhke) {
+        Drive1->addItem(onomaTomou(epilegmenh), epilegmenh);
+        Drive1->setItemData(Drive1->count() - 1, QDir::toNativeSeparators(epilegmenh), Qt::ToolTipRole);
+    }
+    if (!epilegmenh.isEmpty())
+        Drive1->setCurrentIndex(Drive1->findData(epilegmenh, kRolosDiadromhs));
+}
+
+// A drive is chosen: the folder tree goes to it, at the folder last open
+// there (at first its root).
+void Form1::Drive1_Change()
+{
+    const QString riza = Drive1->currentData(kRolosDiadromhs).toString();
+    if (riza.isEmpty())
+        return;
+    QString fakelos = fakelosAnaTomo_.value(riza, riza);
+    if (!QFileInfo(fakelos).isDir())
+        fakelos = riza;
+    anoigmaFakelou(riza, fakelos);
+}
+
+void Form1::setDir1Path(const QString& path)
+{
+    const QString fakelos = kaurhDiadromh(path);
+    // A folder below the tree's root stays on that drive, even when another
+    // file system is mounted on the way.
+    QString riza = Dir1->topLevelItemCount() ? Dir1->topLevelItem(0)->data(0, kRolosDiadromhs).toString()
+                                             : QString();
+    if (riza.isEmpty() || !mesa(fakelos, riza))
+        riza = kaurhDiadromh(QStorageInfo(fakelos).rootPath());
+    if (!riza.isEmpty())
+        anoigmaFakelou(riza, fakelos);
+}
+
+void Form1::anoigmaFakelou(const QString& riza, const QString& fakelos)
+{
+    if (Dir1->topLevelItemCount() == 0 || Dir1->topLevelItem(0)->data(0, kRolosDiadromhs).toString() != riza) {
+        int thesh = Drive1->findData(riza, kRolosDiadromhs);
+        if (thesh < 0) {
+            gemismaDrive1();
+            thesh = Drive1->findData(riza, kRolosDiadromhs);
+        }
+        const QSignalBlocker blocker(Drive1);
+        if (thesh < 0) {
+            Drive1->addItem(onomaTomou(riza), riza);
+            Drive1->setItemData(Drive1->count() - 1, QDir::toNativeSeparators(riza), Qt::ToolTipRole);
+            thesh = Drive1->count() - 1;
+        }
+        Drive1->setCurrentIndex(thesh);
+        rizaDir1(riza);
+    }
+
+    QTreeWidgetItem* item = kombosFakelou(fakelos);
+    const QIcon kleistos = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    if (anoixtos_ && anoixtos_ != item) {
+        QFont font = anoixtos_->font(0);
+        font.setBold(false);
+        anoixtos_->setFont(0, font);
+        anoixtos_->setIcon(0, kleistos);
+    }
+    anoixtos_ = item;
+    QFont font = item->font(0);
+    font.setBold(true);
+    item->setFont(0, font);
+    item->setIcon(0, style()->standardIcon(QStyle::SP_DirOpenIcon));
+    for (QTreeWidgetItem* pateras = item->parent(); pateras; pateras = pateras->parent())
+        pateras->setExpanded(true);
+    item->setExpanded(true);
+    Dir1->setCurrentItem(item);
+    Dir1->scrollToItem(item);
+
+    dir1Path_ = item->data(0, kRolosDiadromhs).toString();
+    fakelosAnaTomo_.insert(riza, dir1Path_);
+    Dir1_Change();
+}
+
+void Form1::rizaDir1(const QString& riza)
+{
+    Dir1->clear();
+    anoixtos_ = nullptr;
+    auto* item = new QTreeWidgetItem(Dir1, {QDir::toNativeSeparators(riza)});
+    item->setData(0, kRolosDiadromhs, riza);
+    item->setToolTip(0, QDir::toNativeSeparators(riza));
+    item->setIcon(0, style()->standardIcon(QStyle::SP_DirClosedIcon));
+    item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+}
+
+// Lists a folder's subfolders the first time it is expanded.
+void Form1::fortwshYpofakelwn(QTreeWidgetItem* item)
+{
+    if (item->data(0, kRolosFortwmenos).toBool())
+        return;
+    item->setData(0, kRolosFortwmenos, true);
+    const QString fakelos = item->data(0, kRolosDiadromhs).toString();
+    const QFileInfoList ypofakeloi =
+        QDir(fakelos).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::LocaleAware);
+    const QIcon kleistos = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    for (const QFileInfo& info : ypofakeloi) {
+        auto* paidi = new QTreeWidgetItem(item, {info.fileName()});
+        paidi->setData(0, kRolosDiadromhs, QDir::cleanPath(info.absoluteFilePath()));
+        paidi->setIcon(0, kleistos);
+        paidi->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    }
+    if (ypofakeloi.isEmpty())
+        item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicator);
+}
+
+// The node of a folder below the tree's root, listing the folders on the way
+// (a hidden or just-made folder on the way gets a node of its own).
+QTreeWidgetItem* Form1::kombosFakelou(const QString& path)
+{
+    QTreeWidgetItem* item = Dir1->topLevelItem(0);
+    const QString riza = item->data(0, kRolosDiadromhs).toString();
+    if (!mesa(path, riza) || path == riza)
+        return item;
+    const QStringList kommatia = path.mid(riza.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& kommati : kommatia) {
+        fortwshYpofakelwn(item);
+        QTreeWidgetItem* epomenos = nullptr;
+        for (int i = 0; i < item->childCount() && !epomenos; ++i) {
+            if (item->child(i)->text(0) == kommati)
+                epomenos = item->child(i);
+        }
+        if (!epomenos) {
+            const QString diadromh = enwshDiadromhs(item->data(0, kRolosDiadromhs).toString(), kommati);
+            if (!QFileInfo(diadromh).isDir())
+                break;
+            epomenos = new QTreeWidgetItem(item, {kommati});
+            epomenos->setData(0, kRolosDiadromhs, QDir::cleanPath(diadromh));
+            epomenos->setIcon(0, style()->standardIcon(QStyle::SP_DirClosedIcon));
+            epomenos->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+        }
+        item = epomenos;
+    }
+    return item;
+}
+
+// The folder tree's folder changed: the file list follows it.
+void Form1::Dir1_Change()
+{
+    file1Path_ = dir1Path_;
+    gemismaFile1();
+}
+
+void Form1::gemismaFile1()
+{
+    const QSignalBlocker blocker(File1);
+    File1->clear();
+    const QStringList onomata = QDir(file1Path_).entryList(
+        {kMotivoTajhs}, QDir::Files | QDir::CaseSensitive, QDir::Name);
+    File1->addItems(onomata);
+    // No current row either: otherwise focus would mark the first class
+    // without selecting it, and the first arrow key would skip it.
+    File1->setCurrentIndex(QModelIndex());
+}
+
+// Only the last selection counts; neither file is checked here.
+void Form1::File1_Click()
+{
+    const QList<QListWidgetItem*> epilogh = File1->selectedItems();
+    if (epilogh.isEmpty())
+        return;
+    k_.ArxeioTajhs = enwshDiadromhs(file1Path_, epilogh.first()->text());
+    k_.ArxeioKanonvn = enwshDiadromhs(file1Path_, kArxeioKanonvn);
+}
+
+void Form1::cmdOk_Click()
+{
+    if (k_.ArxeioTajhs.isEmpty())
+        return;
+    // Top-level: the drill window's start-up (prompt, messages) runs while
+    // this window is still on screen.
+    auto* form2 = new Form2(k_, seams_);
+    if (!form2->Form_Load()) {
+        delete form2;
+        return;
+    }
+    form2_ = form2;
+    connect(form2, &Form2::epistrofhArxikh, this, &Form1::epistrofhArxikh);
+    hide();
+    form2->showMaximized();
+}
+
+// Back from the drill: the chooser as it was left. The drill window has
+// zeroed the counters and deletes itself; zeroing them here too keeps this
+// window's promise whatever the drill window does.
+void Form1::epistrofhArxikh()
+{
+    k_.Sostes = 0;
+    k_.Lauh = 0;
+    k_.AnamonhApanthshs = 0;
+    show();
+    raise();
+    activateWindow();
+}

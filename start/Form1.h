@@ -1,0 +1,83 @@
+#pragma once
+
+#include "seams.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QStorageInfo>
+#include <QString>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class Form2;
+struct Katastash;
+
+// Whether a mounted file system can hold lesson files: false for kernel,
+// pseudo and sandbox file systems, and for system folders.
+bool tomosGiaMauhmata(const QByteArray& fileSystemType, const QString& rootPath);
+
+// The drives offered by the drive list: the mounted file systems that can
+// hold lessons, sorted by path, and always the one that holds `fakelos`.
+QList<QStorageInfo> diauesimoiTomoi(const QString& fakelos);
+
+// Folder, one separator, name: also when the folder already ends in one.
+QString enwshDiadromhs(const QString& fakelos, const QString& onoma);
+
+// The start window: the start picture, "ΕΝΑΡΞΗ", and the class chooser
+// (drive list, folder tree, class file list, "OK") that opens the drill.
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form1(Katastash& k, DrillSeams seams = {}, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // The folder open in the folder tree, and the folder the file list shows.
+    QString dir1Path() const { return dir1Path_; }
+    QString file1Path() const { return file1Path_; }
+    // Opens a folder in the folder tree (on its own drive), as a double-click
+    // on it would.
+    void setDir1Path(const QString& path);
+    // The drill window while one is loaded, else null.
+    Form2* askhsh() const;
+
+private:
+    void Form_Load();
+    void cmdBegin_Click();
+    void Drive1_Change();
+    void Dir1_Change();
+    void File1_Click();
+    void cmdOk_Click();
+    void epistrofhArxikh();
+
+    void gemismaDrive1();
+    void anoigmaFakelou(const QString& riza, const QString& fakelos);
+    void rizaDir1(const QString& riza);
+    void fortwshYpofakelwn(QTreeWidgetItem* item);
+    QTreeWidgetItem* kombosFakelou(const QString& path);
+    void gemismaFile1();
+
+    Katastash& k_;
+    DrillSeams seams_;
+
+    QLabel* imgarxikh = nullptr;
+    QPushButton* cmdBegin = nullptr;
+    QLabel* lblEpiloghTajhs = nullptr;
+    QComboBox* Drive1 = nullptr;
+    QTreeWidget* Dir1 = nullptr;
+    QListWidget* File1 = nullptr;
+    QPushButton* cmdOk = nullptr;
+
+    QString dir1Path_;
+    QString file1Path_;
+    QTreeWidgetItem* anoixtos_ = nullptr;         // the open folder's node
+    QHash<QString, QString> fakelosAnaTomo_;      // drive root -> folder last open there
+    QPointer<Form2> form2_;
+};

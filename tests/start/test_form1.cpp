@@ -1,0 +1,449 @@
+#include "Form1.h"
+#include "Form2.h"
+#include "katastash.h"
+#include "skripto.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+// A lesson state with a scripted random source, and seams that record what
+// the drill window asks and says instead of opening dialogs.
+struct Skhnh {
+    SkriptoTyxaia tyxaia;
+    Katastash k{tyxaia};
+    QString orio;
+    QStringList erwthseis;
+    QStringList mhnymata;
+    int teloi = 0;
+
+    DrillSeams seams()
+    {
+        DrillSeams s;
+        s.erwthshOriou = [this](QWidget*, const QString& prompt, const QString&) {
+            erwthseis << prompt;
+            return orio;
+        };
+        s.mhnyma = [this](QWidget*, const QString&, const QString& text) { mhnymata << text; };
+        s.hxos = [] {};
+        s.telos = [this] { ++teloi; };
+        return s;
+    }
+};
+
+void grapse(const QString& path, const QString& text = QString())
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    file.write(text.toUtf8());
+}
+
+// A class file the drill window accepts: a title, the count, 30 rows.
+QString tajh(const QString& titlos)
+{
+    return crlf(QStringList{titlos, QStringLiteral("30")} + ekfonhsh(30));
+}
+
+QString kanones()
+{
+    return crlf({QStringLiteral("1"), QStringLiteral("κανόνας"), QStringLiteral("παράδειγμα"),
+                 QStringLiteral("εξαίρεση")});
+}
+
+template <class T>
+T* control(const QWidget& w, const char* name)
+{
+    return w.findChild<T*>(QString::fromLatin1(name));
+}
+
+QStringList arxeia(const Form1& w)
+{
+    QStringList names;
+    const auto* list = control<QListWidget>(w, "File1");
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    return names;
+}
+
+bool pataArxeio(const Form1& w, const QString& name)
+{
+    auto* list = control<QListWidget>(w, "File1");
+    const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+    if (found.size() != 1)
+        return false;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+    return true;
+}
+
+QTreeWidgetItem* kombos(QTreeWidgetItem* item, const QString& path)
+{
+    if (item->data(0, Qt::UserRole).toString() == path)
+        return item;
+    for (int i = 0; i < item->childCount(); ++i) {
+        if (QTreeWidgetItem* found = kombos(item->child(i), path))
+            return found;
+    }
+    return nullptr;
+}
+
+// A point on the folder's name, inside the narrow tree.
+QPoint naTeksto(const QTreeWidget* tree, QTreeWidgetItem* item)
+{
+    const QRect rect = tree->visualItemRect(item);
+    return {qMin(rect.left() + 28, tree->viewport()->width() - 4), rect.center().y()};
+}
+
+QList<Form2*> parathyraAskhshs()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QList<Form2*> found;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* f = qobject_cast<Form2*>(w))
+            found << f;
+    }
+    return found;
+}
+
+bool chooserVisible(const Form1& w)
+{
+    for (const char* name : {"lblEpiloghTajhs", "Drive1", "Dir1", "File1", "cmdOk"}) {
+        if (!control<QWidget>(w, name)->isVisible())
+            return false;
+    }
+    return w.isVisible() && control<QWidget>(w, "imgarxikh")->isVisible()
+        && !control<QWidget>(w, "cmdBegin")->isVisible();
+}
+
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opening();
+    void filePattern();
+    void okWithoutSelection();
+    void selection_data();
+    void selection();
+    void keyboardSelection();
+    void otherFolderKeepsSelection_data();
+    void otherFolderKeepsSelection();
+    void joinPath_data();
+    void joinPath();
+    void volumeFilter_data();
+    void volumeFilter();
+    void driveList();
+    void failedLoad();
+
+private:
+    std::unique_ptr<QTemporaryDir> riza_;
+    QString A_, B_;
+    QString arxikosFakelos_;
+    std::unique_ptr<Skhnh> s_;
+    std::unique_ptr<Form1> w_;
+
+    // The start window on folder A, shown, chooser open.
+    Form1& anoijeEpilogh();
+};
+
+void TestForm1::init()
+{
+    arxikosFakelos_ = QDir::currentPath();
+    riza_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(riza_->isValid());
+    const QDir root(riza_->path());
+    A_ = root.filePath(QStringLiteral("Τμήμα Α"));
+    B_ = root.filePath(QStringLiteral("Τμήμα Β"));
+    QVERIFY(root.mkdir(QStringLiteral("Τμήμα Α")) && root.mkdir(QStringLiteral("Τμήμα Β")));
+    for (const QString& name : {QStringLiteral("Τάξη Α.txt"), QStringLiteral("Τάξη Β.txt"), QStringLiteral("Τάξη Γ.txt")})
+        grapse(QDir(A_).filePath(name), tajh(QStringLiteral("Α: ") + name));
+    grapse(QDir(A_).filePath(QStringLiteral("kanones.txt")), kanones());
+    grapse(QDir(B_).filePath(QStringLiteral("Τάξη Ε.txt")), tajh(QStringLiteral("Β: Τάξη Ε")));
+    grapse(QDir(B_).filePath(QStringLiteral("kanones.txt")), kanones());
+    QVERIFY(QDir::setCurrent(A_));
+    s_ = std::make_unique<Skhnh>();
+}
+
+void TestForm1::cleanup()
+{
+    w_.reset();
+    for (Form2* f : parathyraAskhshs())
+        delete f;
+    s_.reset();
+    QDir::setCurrent(arxikosFakelos_);
+    riza_.reset();
+}
+
+Form1& TestForm1::anoijeEpilogh()
+{
+    w_ = std::make_unique<Form1>(s_->k, s_->seams());
+    w_->show();
+    QTest::mouseClick(control<QPushButton>(*w_, "cmdBegin"), Qt::LeftButton);
+    return *w_;
+}
+
+void TestForm1::opening()
+{
+    // Leftovers that the start-up reset must clear.
+    s_->k.Sostes = 4;
+    s_->k.Lauh = 2;
+    s_->k.AnamonhApanthshs = 1;
+    s_->k.Apanthsh = 7;
+    Form1 w(s_->k, s_->seams());
+    w.show();
+
+    QCOMPARE(s_->tyxaia.sporeis, 1);
+    QCOMPARE(s_->k.Sostes, 0);
+    QCOMPARE(s_->k.Lauh, 0);
+    QCOMPARE(s_->k.AnamonhApanthshs, 0);
+    QCOMPARE(s_->k.Apanthsh, 7);
+    QVERIFY(s_->k.ArxeioTajhs.isEmpty() && s_->k.ArxeioKanonvn.isEmpty());
+
+    auto* picture = control<QLabel>(w, "imgarxikh");
+    auto* begin = control<QPushButton>(w, "cmdBegin");
+    QVERIFY(picture && begin);
+    QVERIFY(!picture->pixmap().isNull());
+    QVERIFY(picture->hasScaledContents());
+    QCOMPARE(picture->geometry(), QRect(192, 24, 465, 472));
+    QCOMPARE(begin->text(), QStringLiteral("ΕΝΑΡΞΗ"));
+    QVERIFY(picture->isVisible() && begin->isVisible());
+    for (const char* name : {"lblEpiloghTajhs", "Drive1", "Dir1", "File1", "cmdOk"}) {
+        QVERIFY2(control<QWidget>(w, name), name);
+        QVERIFY2(!control<QWidget>(w, name)->isVisible(), name);
+    }
+    QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    // The three lists stand at the current folder from the start.
+    QCOMPARE(w.dir1Path(), A_);
+    QCOMPARE(w.file1Path(), A_);
+    auto* tree = control<QTreeWidget>(w, "Dir1");
+    QVERIFY(tree->currentItem());
+    QCOMPARE(tree->currentItem()->data(0, Qt::UserRole).toString(), A_);
+    QVERIFY(tree->currentItem()->isExpanded());
+    QCOMPARE(control<QComboBox>(w, "Drive1")->currentData().toString(),
+             QDir::cleanPath(QStorageInfo(A_).rootPath()));
+    QCOMPARE(arxeia(w), (QStringList{QStringLiteral("Τάξη Α.txt"), QStringLiteral("Τάξη Β.txt"),
+                                     QStringLiteral("Τάξη Γ.txt")}));
+
+    QTest::mouseClick(begin, Qt::LeftButton);
+    QVERIFY(chooserVisible(w));
+    QCOMPARE(control<QLabel>(w, "lblEpiloghTajhs")->text(), QStringLiteral("Επιλογή Τάξης"));
+    QCOMPARE(s_->tyxaia.sporeis, 1);
+}
+
+void TestForm1::filePattern()
+{
+    const QDir dir(B_);
+    for (const char* name : {"Τάξη Α.txt", "Τάξη.txt", "Τάξη 1 (νέα).txt", "Άλλο.txt", "Τάξη Α.doc",
+                             "τάξη γ.txt", "Τάξη Δ.TXT", "Τάξη Ζ.txt.bak", "Η Τάξη.txt"})
+        grapse(dir.filePath(QString::fromUtf8(name)));
+    QVERIFY(dir.mkdir(QStringLiteral("Τάξη φάκελος.txt")));
+
+    Form1& w = anoijeEpilogh();
+    w.setDir1Path(B_);
+    QCOMPARE(w.file1Path(), B_);
+    // Sorted by name: a blank sorts before a digit and a full stop.
+    QCOMPARE(arxeia(w), (QStringList{QStringLiteral("Τάξη 1 (νέα).txt"), QStringLiteral("Τάξη Α.txt"),
+                                     QStringLiteral("Τάξη Ε.txt"), QStringLiteral("Τάξη.txt")}));
+}
+
+void TestForm1::okWithoutSelection()
+{
+    Form1& w = anoijeEpilogh();
+    QTest::mouseClick(control<QPushButton>(w, "cmdOk"), Qt::LeftButton);
+    QVERIFY(s_->erwthseis.isEmpty());
+    QVERIFY(parathyraAskhshs().isEmpty());
+    QVERIFY(!w.askhsh());
+    QVERIFY(chooserVisible(w));
+    QVERIFY(s_->k.ArxeioTajhs.isEmpty());
+}
+
+void TestForm1::selection_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("one") << QStringList{QStringLiteral("Τάξη Β.txt")} << QStringLiteral("Τάξη Β.txt");
+    QTest::newRow("several, the last counts")
+        << QStringList{QStringLiteral("Τάξη Α.txt"), QStringLiteral("Τάξη Γ.txt"), QStringLiteral("Τάξη Β.txt")}
+        << QStringLiteral("Τάξη Β.txt");
+    QTest::newRow("back to the first")
+        << QStringList{QStringLiteral("Τάξη Α.txt"), QStringLiteral("Τάξη Γ.txt"), QStringLiteral("Τάξη Α.txt")}
+        << QStringLiteral("Τάξη Α.txt");
+}
+
+void TestForm1::selection()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, expected);
+    Form1& w = anoijeEpilogh();
+    for (const QString& name : clicks)
+        QVERIFY2(pataArxeio(w, name), qPrintable(name));
+    QCOMPARE(s_->k.ArxeioTajhs, A_ + QLatin1Char('/') + expected);
+    QCOMPARE(s_->k.ArxeioKanonvn, A_ + QStringLiteral("/kanones.txt"));
+}
+
+void TestForm1::keyboardSelection()
+{
+    w_ = std::make_unique<Form1>(s_->k, s_->seams());
+    w_->show();
+    w_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+    QTest::mouseClick(control<QPushButton>(*w_, "cmdBegin"), Qt::LeftButton);
+    auto* list = control<QListWidget>(*w_, "File1");
+    QVERIFY(list->hasFocus());
+    // Focus alone selects nothing; the first arrow selects the first class.
+    QVERIFY(s_->k.ArxeioTajhs.isEmpty());
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(s_->k.ArxeioTajhs, A_ + QStringLiteral("/Τάξη Α.txt"));
+    QTest::keyClick(list, Qt::Key_End);
+    QCOMPARE(s_->k.ArxeioTajhs, A_ + QStringLiteral("/Τάξη Γ.txt"));
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(s_->k.ArxeioTajhs, A_ + QStringLiteral("/Τάξη Β.txt"));
+    QCOMPARE(s_->k.ArxeioKanonvn, A_ + QStringLiteral("/kanones.txt"));
+}
+
+void TestForm1::otherFolderKeepsSelection_data()
+{
+    QTest::addColumn<bool>("doubleClick");
+    QTest::newRow("Enter") << false;
+    QTest::newRow("double-click") << true;
+}
+
+void TestForm1::otherFolderKeepsSelection()
+{
+    QFETCH(bool, doubleClick);
+    Form1& w = anoijeEpilogh();
+    QVERIFY(pataArxeio(w, QStringLiteral("Τάξη Β.txt")));
+
+    auto* tree = control<QTreeWidget>(w, "Dir1");
+    QTreeWidgetItem* b = kombos(tree->topLevelItem(0), B_);
+    QVERIFY(b);
+    if (doubleClick) {
+        tree->scrollToItem(b);
+        // What a real double-click delivers: a click, then a double-click event.
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, naTeksto(tree, b));
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, naTeksto(tree, b));
+        QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, naTeksto(tree, b));
+    } else {
+        tree->setCurrentItem(b);
+        QTest::keyClick(tree, Qt::Key_Return);
+    }
+    QCOMPARE(w.dir1Path(), B_);
+    QCOMPARE(w.file1Path(), B_);
+    QVERIFY(b->isExpanded());
+    QCOMPARE(arxeia(w), QStringList{QStringLiteral("Τάξη Ε.txt")});
+    QCOMPARE(s_->k.ArxeioTajhs, A_ + QStringLiteral("/Τάξη Β.txt"));
+    QCOMPARE(s_->k.ArxeioKanonvn, A_ + QStringLiteral("/kanones.txt"));
+
+    // A single click only marks a folder; the file list stays.
+    QTreeWidgetItem* a = kombos(tree->topLevelItem(0), A_);
+    QVERIFY(a);
+    tree->scrollToItem(a);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, naTeksto(tree, a));
+    QCOMPARE(w.file1Path(), B_);
+}
+
+void TestForm1::joinPath_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("folder") << QStringLiteral("/home/δάσκαλος") << QStringLiteral("/home/δάσκαλος/Τάξη Α.txt");
+    QTest::newRow("root") << QStringLiteral("/") << QStringLiteral("/Τάξη Α.txt");
+    QTest::newRow("trailing separator") << QStringLiteral("/media/stick/") << QStringLiteral("/media/stick/Τάξη Α.txt");
+}
+
+void TestForm1::joinPath()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, expected);
+    QCOMPARE(enwshDiadromhs(folder, QStringLiteral("Τάξη Α.txt")), expected);
+}
+
+void TestForm1::volumeFilter_data()
+{
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("system disk") << QByteArray("ext4") << QStringLiteral("/") << true;
+    QTest::newRow("home") << QByteArray("btrfs") << QStringLiteral("/home") << true;
+    QTest::newRow("stick") << QByteArray("vfat") << QStringLiteral("/media/δάσκαλος/STICK") << true;
+    QTest::newRow("stick under /run/media") << QByteArray("exfat") << QStringLiteral("/run/media/u/STICK") << true;
+    QTest::newRow("proc") << QByteArray("proc") << QStringLiteral("/proc") << false;
+    QTest::newRow("sysfs") << QByteArray("sysfs") << QStringLiteral("/sys") << false;
+    QTest::newRow("cgroup") << QByteArray("cgroup2") << QStringLiteral("/sys/fs/cgroup") << false;
+    QTest::newRow("tmpfs /run") << QByteArray("tmpfs") << QStringLiteral("/run") << false;
+    QTest::newRow("tmpfs /dev/shm") << QByteArray("tmpfs") << QStringLiteral("/dev/shm") << false;
+    QTest::newRow("sandbox tmpfs") << QByteArray("tmpfs") << QStringLiteral("/mnt/sandbox/env") << false;
+    QTest::newRow("container layer") << QByteArray("overlay") << QStringLiteral("/") << false;
+    QTest::newRow("snap") << QByteArray("squashfs") << QStringLiteral("/snap/core/1") << false;
+    QTest::newRow("ext4 under /run") << QByteArray("ext4") << QStringLiteral("/run/user/1000/doc") << false;
+}
+
+void TestForm1::volumeFilter()
+{
+    QFETCH(QByteArray, type);
+    QFETCH(QString, root);
+    QFETCH(bool, offered);
+    QCOMPARE(tomosGiaMauhmata(type, root), offered);
+}
+
+void TestForm1::driveList()
+{
+    Form1& w = anoijeEpilogh();
+    auto* drives = control<QComboBox>(w, "Drive1");
+    const QString own = QDir::cleanPath(QStorageInfo(A_).rootPath());
+    QStringList roots;
+    for (int i = 0; i < drives->count(); ++i)
+        roots << drives->itemData(i).toString();
+    QVERIFY2(roots.contains(own), qPrintable(roots.join(QLatin1Char(' '))));
+    QCOMPARE(roots.count(own), 1);
+    QCOMPARE(drives->currentData().toString(), own);
+    for (const QString& root : roots)
+        QVERIFY2(!root.startsWith(QStringLiteral("/proc")) && !root.startsWith(QStringLiteral("/sys")), qPrintable(root));
+
+    // Another drive, then back: the tree goes to it and comes back to the
+    // folder that was open on the first.
+    if (drives->count() < 2)
+        QSKIP("only one drive on this machine");
+    const int other = drives->currentIndex() == 0 ? 1 : 0;
+    const int own_index = drives->currentIndex();
+    drives->setCurrentIndex(other);
+    QCOMPARE(w.dir1Path(), drives->itemData(other).toString());
+    QCOMPARE(w.file1Path(), w.dir1Path());
+    drives->setCurrentIndex(own_index);
+    QCOMPARE(w.dir1Path(), A_);
+    QCOMPARE(arxeia(w).size(), 3);
+}
+
+void TestForm1::failedLoad()
+{
+    Form1& w = anoijeEpilogh();
+    QVERIFY(pataArxeio(w, QStringLiteral("Τάξη Α.txt")));
+    QVERIFY(QFile::remove(QDir(A_).filePath(QStringLiteral("Τάξη Α.txt"))));
+    QTest::mouseClick(control<QPushButton>(w, "cmdOk"), Qt::LeftButton);
+    QVERIFY(parathyraAskhshs().isEmpty());
+    QVERIFY(!w.askhsh());
+    QVERIFY(chooserVisible(w));
+    // The list and the selection are as they were.
+    QCOMPARE(control<QListWidget>(w, "File1")->currentItem()->text(), QStringLiteral("Τάξη Α.txt"));
+    QCOMPARE(s_->k.ArxeioTajhs, A_ + QStringLiteral("/Τάξη Α.txt"));
+}
+
+QTEST_MAIN(TestForm1)
+#include "test_form1.moc"

@@ -1,8 +1,350 @@
 #include "Form2.h"
 
+#include "anagnwsh.h"
+#include "elegxos.h"
 #include "katastash.h"
+#include "moirasma.h"
+#include "twips.h"
 
-// Placeholder so that the tree builds while the drill window is written.
-Form2::Form2(Katastash&, DrillSeams, QWidget* parent) : QWidget(parent) {}
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+const QString kKeimenoOriou = QStringLiteral(
+    "Γράψε με μικρά την τελευταία λέξη για την καρτέλα που έμαθες. "
+    "Αν θέλεις να επαναλάβεις όλες τις λέξεις της τάξης  πάτα <ENTER> .");
+const QString kTitlosOriou = QStringLiteral("Όριο  Λεξικού");
+
+const QString kTitlosMhEyreshs = QStringLiteral("ΕΡΕΥΝΑ ΛΕΞΙΚΟΥ");
+const QString kMhEyresh = QStringLiteral("Η λέξη που έδωσες δεν υπάρχει. Φόρτωσα όλες τις λέξεις της τάξης!");
+const QString kTitlosSfalmatos = QStringLiteral("ΣΦΑΛΜΑ ΑΡΧΕΙΟΥ");
+const QString kSfalmaTajhs = QStringLiteral("Δεν μπόρεσα να ανοίξω το αρχείο της τάξης:");
+const QString kTitlosLigwn = QStringLiteral("ΛΙΓΕΣ ΛΕΞΕΙΣ");
+const QString kLigesLejeis = QStringLiteral(
+    "Το αρχείο της τάξης δεν έχει αρκετές λέξεις: βρήκα %1, "
+    "ενώ για μια ερώτηση χρειάζονται τουλάχιστον 9.");
+const QString kTitlosKanonwn = QStringLiteral("ΚΑΝΟΝΕΣ");
+const QString kXwrisKanones = QStringLiteral(
+    "Δεν βρήκα το αρχείο των κανόνων «kanones.txt» στον φάκελο της τάξης. "
+    "Η εξάσκηση θα γίνει χωρίς κανόνες.");
+
+constexpr int kLejeisErwthshs = 9;
+
+QColor rgb(QRgb value)
+{
+    return QColor::fromRgb(value);
+}
+
+FontSpec sans(double points, bool bold = false, bool italic = false)
+{
+    return FontSpec{Gramatoseira::SansSerif, points, bold, italic};
+}
+
+QFrame* opaqueFrame(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    QFrame* frame = makeFrame(parent, name, left, top, width, height);
+    // Frames hide what lies under them, the rule panel above all.
+    frame->setAutoFillBackground(true);
+    return frame;
+}
+
+QLabel* makePicture(QWidget* parent, int index, const QString& resource)
+{
+    auto* picture = new QLabel(parent);
+    picture->setObjectName(QStringLiteral("imgeikona1_%1").arg(index));
+    picture->setProperty("Index", index);
+    picture->setGeometry(twipsRect(0, 600, 3015, 3375));
+    picture->setPixmap(QPixmap(resource));
+    picture->setScaledContents(true);
+    picture->hide();
+    return picture;
+}
+
+void setPointSize(QLabel* label, double points)
+{
+    QFont font = label->font();
+    font.setPointSizeF(points);
+    label->setFont(font);
+}
+
+} // namespace
+
+Form2::Form2(Katastash& k, DrillSeams seams, QWidget* parent)
+    : QWidget(parent, Qt::Window), k_(k), seams_(seams.withDefaults())
+{
+    setWindowTitle(QStringLiteral("Βρες το λάθος — Εξάσκηση στην ορθογραφία"));
+
+    // The window's background is the button face, like its frames and labels.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    ftiaxePlaisio();
+    // Nothing moves on resize: the design's client area is the normal size.
+    resize(twips(10830), twips(8370));
+}
+
 Form2::~Form2() = default;
-bool Form2::Form_Load() { return false; }
+
+void Form2::ftiaxePlaisio()
+{
+    fraKanonas = opaqueFrame(this, "fraKanonas", 0, 0, 3375, 8535);
+    fraKanonas->hide();
+    lblkanona = makeLabel(fraKanonas, {"lblkanona", QStringLiteral("ΚΑΝΟΝΑΣ"), rgb(0x0000FF), {}, sans(13.5, true),
+                                       Qt::AlignLeft, true, 120, 240, 1815, 495, false});
+    lblKanonas = makeLabel(fraKanonas, {"lblKanonas", QString(), rgb(0x0000FF), rgb(0xFFFFFF), sans(18),
+                                        Qt::AlignLeft, false, 120, 840, 3135, 2175, false});
+    lblparadeigma1 = makeLabel(fraKanonas, {"lblparadeigma1", QStringLiteral("ΠΑΡΑΔΕΙΓΜΑΤΑ"), rgb(0x008000), {},
+                                            sans(13.5), Qt::AlignLeft, true, 120, 3480, 2415, 375, false});
+    lblParadeigma = makeLabel(fraKanonas, {"lblParadeigma", QString(), rgb(0x008000), rgb(0xFFFFC0), sans(13.5, true),
+                                           Qt::AlignLeft, false, 120, 3960, 3135, 1455, false});
+    lblEjairesh1 = makeLabel(fraKanonas, {"lblEjairesh1", QStringLiteral("ΕΞΑΙΡΕΣΕΙΣ"), rgb(0xFF0000), {},
+                                          sans(13.5, true), Qt::AlignLeft, true, 120, 5640, 2295, 375, false});
+    lblEjairesh = makeLabel(fraKanonas, {"lblEjairesh", QString(), rgb(0xFF0000), rgb(0xFFFFFF), sans(24, true),
+                                         Qt::AlignLeft, false, 120, 6120, 3135, 2175, false});
+
+    cmdArxikh = makeButton(this, "cmdArxikh", QStringLiteral("Αρχική Σελίδα"), sans(13.5), 1800, 7560, 2055, 615);
+    cmdLista = makeButton(this, "cmdLista", QStringLiteral("ΕΠΟΜΕΝΟ"), sans(13.5, true), 5160, 7560, 1815, 615);
+
+    fraBaumologia = opaqueFrame(this, "fraBaumologia", 120, 4080, 2895, 3375);
+    lblSostes = makeLabel(fraBaumologia, {"lblSostes", QStringLiteral("ΣΩΣΤΕΣ"), {}, {}, sans(13.5, true),
+                                          Qt::AlignHCenter, false, 240, 840, 1335, 495, true});
+    lblLauos = makeLabel(fraBaumologia, {"lblLauos", QStringLiteral("ΛΑΘΟΣ"), {}, {}, sans(13.5, true),
+                                         Qt::AlignHCenter, false, 120, 1800, 1575, 615, true});
+    lblMetrhthsSostes = makeLabel(fraBaumologia, {"lblMetrhthsSostes", QStringLiteral("0"), rgb(0x00C000), {}, sans(24),
+                                                  Qt::AlignHCenter, false, 1920, 720, 855, 615, true});
+    lblMetrhthsLauos = makeLabel(fraBaumologia, {"lblMetrhthsLauos", QStringLiteral("0"), rgb(0xFF0000), {}, sans(24),
+                                                 Qt::AlignHCenter, false, 1920, 1680, 735, 615, true});
+    lblBaumologia = makeLabel(fraBaumologia, {"lblBaumologia", QStringLiteral("Βαθμολογία"), rgb(0xC000C0), {},
+                                              sans(13.5, true), Qt::AlignLeft, true, 120, 2640, 1815, 495, true});
+    lblBaumos = makeLabel(fraBaumologia, {"lblBaumos", QString(), {}, {}, sans(18, true), Qt::AlignHCenter, true,
+                                          2040, 2640, 735, 495, true});
+
+    cmdEnd = makeButton(this, "cmdEnd", QStringLiteral("ΤΕΛΟΣ"), sans(13.5, true), 240, 7560, 1215, 615);
+    cmdEnd->setProperty("Index", 0);
+
+    Frame2 = opaqueFrame(this, "Frame2", 4320, 600, 3015, 6735);
+    const FontSpec arial{Gramatoseira::Arial, 14.25, true, false};
+    for (int i = 0; i < kLejeisErwthshs; ++i) {
+        const QByteArray name = "Lejh_" + QByteArray::number(i);
+        Lejh[i] = makeLabel(Frame2, {name.constData(), QString(), {}, {}, arial, Qt::AlignLeft, true,
+                                     120, 360 + 720 * i, 2775, 495, true});
+        Lejh[i]->setProperty("Index", i);
+    }
+
+    Frame1 = opaqueFrame(this, "Frame1", 3240, 600, 975, 6735);
+    for (int i = 0; i < kLejeisErwthshs; ++i) {
+        const QByteArray name = "Command" + QByteArray::number(i + 1);
+        Command[i] = makeButton(Frame1, name.constData(), QString::number(i + 1), sans(13.5),
+                                240, 360 + 720 * i, 495, 495);
+    }
+
+    lblBres = makeLabel(this, {"lblBres", QStringLiteral("Βρες το λάθος"), rgb(0x0000FF), {}, sans(18),
+                               Qt::AlignHCenter, true, 120, 2760, 3135, 495, false});
+    lblTitlos = makeLabel(this, {"lblTitlos", QString(), rgb(0x00C000), rgb(0xFFFFFF), sans(12, true, true),
+                                 Qt::AlignHCenter, true, 3480, 0, 7935, 495, false});
+    imgeikona1[0] = makePicture(this, 0, QStringLiteral(":/eikones/eikona_sosto.jpg"));
+    imgeikona1[1] = makePicture(this, 1, QStringLiteral(":/eikones/eikona_lathos.jpg"));
+    lblAriumosLejeon = makeLabel(this, {"lblAriumosLejeon", QStringLiteral("ΛΕΞΕΙΣ"), palette().color(QPalette::Highlight),
+                                        {}, sans(13.5, false, true), Qt::AlignLeft, false, 0, 0, 1215, 375, true});
+    // At the window's very edge the italic Λ would lose its foot.
+    lblAriumosLejeon->setIndent(2);
+    lblMetrhths = makeLabel(this, {"lblMetrhths", QString(), rgb(0x800080), {}, sans(13.5, true), Qt::AlignRight, true,
+                                   1440, 0, 855, 495, true});
+    for (int i = 0; i < kLejeisErwthshs; ++i) {
+        const QByteArray name = "lblLauosLejh_" + QByteArray::number(i);
+        lblLauosLejh[i] = makeLabel(this, {name.constData(), QString(), rgb(0x004000), {}, sans(18), Qt::AlignLeft, true,
+                                           7440, 960 + 720 * i, 2775, 495, false});
+        lblLauosLejh[i]->setProperty("Index", i);
+    }
+
+    fraKanonas->raise();
+
+    connect(cmdLista, &QPushButton::clicked, this, &Form2::cmdLista_Click);
+    connect(cmdArxikh, &QPushButton::clicked, this, &Form2::cmdArxikh_Click);
+    connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(cmdEnd->property("Index").toInt()); });
+    for (int i = 0; i < kLejeisErwthshs; ++i)
+        connect(Command[i], &QPushButton::clicked, this, [this, i] { Command_Click(i + 1); });
+
+    // Tab runs down the answer buttons, then along the bottom row.
+    QList<QWidget*> tabOrder(Command.begin(), Command.end());
+    tabOrder << cmdLista << cmdArxikh << cmdEnd;
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+// The start-up runs while this window is still hidden: its dialogs belong
+// to the window on screen.
+QWidget* Form2::goneasDialogou()
+{
+    if (isVisible())
+        return this;
+    return QApplication::activeWindow();
+}
+
+bool Form2::Form_Load()
+{
+    k_.Orio = seams_.erwthshOriou(goneasDialogou(), kKeimenoOriou, kTitlosOriou);
+    lblMetrhthsSostes->setText(QStringLiteral("0"));
+    lblMetrhthsLauos->setText(QStringLiteral("0"));
+    lblBaumos->setText(QString());
+    lblBaumos->show();
+    k_.Pedio.clear();
+
+    ApotelesmaTajhs tajh;
+    if (!DiabasmaArxeiouTajhs(k_, tajh)) {
+        seams_.mhnyma(goneasDialogou(), kTitlosSfalmatos,
+                      kSfalmaTajhs + u'\n' + QDir::toNativeSeparators(k_.ArxeioTajhs));
+        return false;
+    }
+    lblTitlos->setText(tajh.Titlos);
+    lblTitlos->show();
+
+    // Nine different words make one question; a shorter lesson is refused
+    // (the not-found message would promise a drill that cannot start).
+    const int oloklhromenes = oloklhromenesGrammes(k_);
+    if (oloklhromenes < kLejeisErwthshs) {
+        seams_.mhnyma(goneasDialogou(), kTitlosLigwn, kLigesLejeis.arg(oloklhromenes));
+        return false;
+    }
+    if (tajh.MhnymaMhEyreshs)
+        seams_.mhnyma(goneasDialogou(), kTitlosMhEyreshs, kMhEyresh);
+    lblMetrhths->setText(QString::number(k_.Grammh));
+
+    if (!DiabasmaArxeiouKanonvn(k_)) {
+        // No rules: every rule number then lies beyond the table.
+        k_.AriumosKanonvn = 0;
+        k_.PinakasKanonvn = PinakasKeimenwn(1);
+        seams_.mhnyma(goneasDialogou(), kTitlosKanonwn, kXwrisKanones);
+    }
+
+    // Enter on the fresh window deals the first question.
+    cmdLista->setFocus();
+    return true;
+}
+
+void Form2::cmdLista_Click()
+{
+    if (oloklhromenesGrammes(k_) < kLejeisErwthshs) // only a window that was never loaded
+        return;
+    jevacimo();
+    fraKanonas->hide();
+    cmdEnd->setEnabled(true);
+    cmdArxikh->show();
+    lblBres->show();
+    cmdLista->hide();
+    k_.AnamonhApanthshs = 1;
+    imgeikona1[0]->hide();
+    imgeikona1[1]->hide();
+    Mhdenismos(k_);
+    for (int i = 0; i < kLejeisErwthshs; ++i) {
+        Lejh[i]->clear();
+        Lejh[i]->show();
+        lblLauosLejh[i]->hide();
+    }
+    KlhrwshErwthshs(k_);
+    const std::array<QString, 9> lejeis = LejeisErwthshs(k_);
+    for (int i = 0; i < kLejeisErwthshs; ++i)
+        Lejh[i]->setText(lejeis[i]);
+    Command[0]->setFocus();
+}
+
+void Form2::jevacimo()
+{
+    for (k_.Deikths = 1; k_.Deikths <= kLejeisErwthshs; ++k_.Deikths)
+        setTextColour(Lejh[k_.Deikths - 1], rgb(0x000000));
+}
+
+void Form2::Command_Click(int n)
+{
+    if (k_.AnamonhApanthshs != 1)
+        return;
+    k_.Apanthsh = n;
+    Ajiologhsh();
+}
+
+void Form2::Ajiologhsh()
+{
+    lblBres->hide();
+    ElegxosApanthshs();
+    vacimo();
+    if (k_.Apanthsh != k_.UeshLauous && k_.AriumosKanona != 0)
+        EmfanisiKanona();
+    lblBaumos->setText(QString::number(YpologismosBaumoy(k_.Sostes, k_.Lauh)));
+    lblMetrhthsSostes->setText(QString::number(k_.Sostes));
+    lblMetrhthsLauos->setText(QString::number(k_.Lauh));
+    QLabel* swsth = lblLauosLejh[k_.UeshLauous - 1];
+    swsth->setText(k_.SosthLejh);
+    swsth->show();
+    imgeikona1[k_.DeikthsEikonas]->show();
+    cmdLista->show();
+    cmdLista->setFocus();
+}
+
+void Form2::ElegxosApanthshs()
+{
+    if (::ElegxosApanthshs(k_))
+        seams_.hxos();
+}
+
+void Form2::vacimo()
+{
+    for (k_.Deikths = 1; k_.Deikths <= kLejeisErwthshs; ++k_.Deikths)
+        setTextColour(Lejh[k_.Deikths - 1], rgb(k_.Deikths == k_.UeshLauous ? 0xFF0000 : 0x008000));
+}
+
+void Form2::EmfanisiKanona()
+{
+    const int r = k_.AriumosKanona;
+    // A rule number the rules file does not hold opens nothing.
+    if (r < 1 || r > k_.AriumosKanonvn || r >= k_.PinakasKanonvn.size())
+        return;
+    const GrammhPinaka& kanonas = k_.PinakasKanonvn.at(r);
+
+    cmdArxikh->hide();
+    fraKanonas->show();
+    // "ΤΕΛΟΣ" lies under the panel: not even the keyboard may reach it.
+    cmdEnd->setEnabled(false);
+    const qsizetype L1 = kanonas[1].size();
+    const qsizetype L3 = kanonas[3].size();
+    setPointSize(lblKanonas, L1 <= 112 ? 14 : 12);
+    setPointSize(lblEjairesh, L3 < 30 ? 18 : (L3 >= 60 ? 12 : 14));
+    lblKanonas->setText(kanonas[1]);
+    lblParadeigma->setText(kanonas[2]);
+    lblEjairesh->setText(kanonas[3]);
+    lblKanonas->show();
+    lblParadeigma->show();
+    lblEjairesh->show();
+    lblkanona->show();
+    lblparadeigma1->show();
+    lblEjairesh1->show();
+}
+
+void Form2::cmdEnd_Click(int /*Index*/)
+{
+    seams_.telos();
+}
+
+void Form2::cmdArxikh_Click()
+{
+    k_.Sostes = 0;
+    k_.Lauh = 0;
+    k_.AnamonhApanthshs = 0;
+    // The start window shows itself first, so the program always has a window.
+    emit epistrofhArxikh();
+    hide();
+    deleteLater();
+}
+
+void Form2::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    seams_.telos();
+}

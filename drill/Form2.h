@@ -4,10 +4,20 @@
 
 #include <QWidget>
 
+#include <array>
+
+class QCloseEvent;
+class QFrame;
+class QLabel;
+class QPushButton;
 struct Katastash;
 
 // The drill window. (Interface agreed between the two windows; the drill
 // window's implementation fills in the rest.)
+//
+// Every control carries its design name as objectName; elements of the
+// control arrays are named "Lejh_3", "lblLauosLejh_0", "imgeikona1_1",
+// "cmdEnd" and carry their element number in the dynamic property "Index".
 class Form2 : public QWidget {
     Q_OBJECT
 
@@ -25,4 +35,62 @@ signals:
     // this window deletes itself once the click has been handled; the start
     // window shows itself again.
     void epistrofhArxikh();
+
+public slots:
+    // "ΕΠΟΜΕΝΟ": deals the next question.
+    void cmdLista_Click();
+    // Answer button n (1..9); acts only while a question waits.
+    void Command_Click(int n);
+    // "ΤΕΛΟΣ": ends the program at once. The element index is not used.
+    void cmdEnd_Click(int Index);
+    // "Αρχική Σελίδα": back to the start window.
+    void cmdArxikh_Click();
+
+protected:
+    // Closing the window through its title bar ends the program, as "ΤΕΛΟΣ" does.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ftiaxePlaisio();
+    QWidget* goneasDialogou();
+
+    void jevacimo();
+    void Ajiologhsh();
+    void ElegxosApanthshs();
+    void vacimo();
+    void EmfanisiKanona();
+
+    Katastash& k_;
+    DrillSeams seams_;
+
+    QFrame* fraKanonas = nullptr;
+    QPushButton* cmdArxikh = nullptr;
+    QPushButton* cmdLista = nullptr;
+    QFrame* fraBaumologia = nullptr;
+    QPushButton* cmdEnd = nullptr;
+    QFrame* Frame2 = nullptr;
+    QFrame* Frame1 = nullptr;
+    QLabel* lblBres = nullptr;
+    QLabel* lblTitlos = nullptr;
+    std::array<QLabel*, 2> imgeikona1{};
+    QLabel* lblAriumosLejeon = nullptr;
+    QLabel* lblMetrhths = nullptr;
+    std::array<QLabel*, 9> lblLauosLejh{};
+
+    QLabel* lblkanona = nullptr;
+    QLabel* lblKanonas = nullptr;
+    QLabel* lblparadeigma1 = nullptr;
+    QLabel* lblParadeigma = nullptr;
+    QLabel* lblEjairesh1 = nullptr;
+    QLabel* lblEjairesh = nullptr;
+
+    QLabel* lblSostes = nullptr;
+    QLabel* lblLauos = nullptr;
+    QLabel* lblMetrhthsSostes = nullptr;
+    QLabel* lblMetrhthsLauos = nullptr;
+    QLabel* lblBaumologia = nullptr;
+    QLabel* lblBaumos = nullptr;
+
+    std::array<QLabel*, 9> Lejh{};
+    std::array<QPushButton*, 9> Command{};
 };

@@ -1,5 +1,7 @@
 #include "seams.h"
 
+#include "elegxos.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -8,32 +10,66 @@
 
 namespace {
 
+// Pupils read these: larger than the desktop's default text.
+QFont dialogFont()
+{
+    return designFont(FontSpec{Gramatoseira::SansSerif, 12});
+}
+
+} // namespace
+
+std::unique_ptr<QInputDialog> makeLimitPrompt(QWidget* parent, const QString& prompt, const QString& title)
+{
+    auto dialog = std::make_unique<QInputDialog>(parent);
+    dialog->setFont(dialogFont());
+    dialog->setWindowTitle(title);
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setLabelText(prompt);
+    dialog->setTextValue(QString());
+    // Qt has no Greek translation of its own buttons.
+    dialog->setOkButtonText(QStringLiteral("OK"));
+    dialog->setCancelButtonText(QStringLiteral("Άκυρο"));
+    // "<ENTER>" in the prompt is text, not a tag; the long prompt wraps.
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        // The dialog's layout sizes it from its contents.
+        label->setMinimumWidth(520);
+    }
+    return dialog;
+}
+
+QString limitPromptAnswer(const QInputDialog& dialog, int result)
+{
+    return result == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& title, const QString& text)
+{
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setFont(dialogFont());
+    box->setIcon(QMessageBox::NoIcon);
+    box->setWindowTitle(title);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+    QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box->setDefaultButton(ok);
+    box->setEscapeButton(ok);
+    return box;
+}
+
+namespace {
+
 QString realPrompt(QWidget* parent, const QString& prompt, const QString& title)
 {
-    QInputDialog dialog(parent);
-    dialog.setWindowTitle(title);
-    dialog.setLabelText(prompt);
-    dialog.setTextValue(QString());
-    // Qt has no Greek translation of its own buttons.
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Άκυρο"));
-    for (QLabel* label : dialog.findChildren<QLabel*>())
-        label->setWordWrap(true);
-    dialog.setMinimumWidth(420);
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.textValue();
+    const auto dialog = makeLimitPrompt(parent, prompt, title);
+    const int result = dialog->exec();
+    return limitPromptAnswer(*dialog, result);
 }
 
 void realMessage(QWidget* parent, const QString& title, const QString& text)
 {
-    QMessageBox box(parent);
-    box.setIcon(QMessageBox::NoIcon);
-    box.setWindowTitle(title);
-    box.setText(text);
-    box.setTextFormat(Qt::PlainText);
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.exec();
+    makeMessageBox(parent, title, text)->exec();
 }
 
 } // namespace

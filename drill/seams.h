@@ -3,7 +3,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class QInputDialog;
+class QMessageBox;
 class QWidget;
 
 // What the drill window asks of the outside world, replaceable in tests so
@@ -22,3 +25,11 @@ struct DrillSeams {
     // Fills every empty member with the real behaviour.
     DrillSeams withDefaults() const;
 };
+
+// The real prompt and message box, built but not run, so that they can be
+// looked at (and answered) without blocking.
+std::unique_ptr<QInputDialog> makeLimitPrompt(QWidget* parent, const QString& prompt, const QString& title);
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& title, const QString& text);
+// What the prompt gives for a dialog result: the text as typed after OK,
+// the empty text otherwise.
+QString limitPromptAnswer(const QInputDialog& dialog, int result);

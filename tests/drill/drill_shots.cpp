@@ -1,0 +1,186 @@
+// Renders the drill window in its main states, and its prompt and messages,
+// to PNG files, and lists every text that does not fit its box.
+//
+//   drill_shots <folder> [width height]
+//
+// Uses the sample lesson "Τάξη Β.txt" from lessons/ when it is there, else a
+// small lesson of its own. Runs offscreen or under a real display.
+#include "Form2.h"
+#include "katastash.h"
+#include "skripto.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <random>
+
+namespace {
+
+QTextStream out(stdout);
+
+void save(QWidget* widget, const QString& path)
+{
+    QApplication::processEvents();
+    if (!widget->grab().save(path))
+        out << "cannot write " << path << Qt::endl;
+    else
+        out << path << Qt::endl;
+}
+
+// Labels whose wrapped text runs out of their box, buttons whose text is
+// wider than the button.
+void listCutTexts(const QWidget* form, const QString& state)
+{
+    for (const QLabel* label : form->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(form) || label->text().isEmpty() || label->text().size() > 2000)
+            continue;
+        const QRect box = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(box, int(label->alignment()) | Qt::TextWordWrap,
+                                                               label->text());
+        if (needed.height() > box.height() || needed.width() > box.width())
+            out << state << ": cut off: " << label->objectName() << " \"" << label->text() << "\" needs "
+                << needed.width() << "x" << needed.height() << " in " << box.width() << "x" << box.height()
+                << Qt::endl;
+    }
+    for (const QPushButton* button : form->findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(form))
+            continue;
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        const int needed = button->fontMetrics().horizontalAdvance(button->text()) + margin;
+        if (needed > button->width())
+            out << state << ": cut off: " << button->objectName() << " \"" << button->text() << "\" needs "
+                << needed << " in " << button->width() << Qt::endl;
+    }
+}
+
+void writeOwnLesson(const QString& folder)
+{
+    QFile tajh(folder + QStringLiteral("/Τάξη Β.txt"));
+    tajh.open(QIODevice::WriteOnly);
+    QString text = QStringLiteral("Ορθογραφία Β΄ Δημοτικού\r\n12\r\n");
+    const char* words[][2] = {{"δρόμος", "δρόμως"}, {"φίλος", "φίλως"}, {"σπίτι", "σπήτι"}, {"παιδί", "πεδί"},
+                              {"φωνή", "φονή"}, {"αυλή", "αβλή"}, {"χορεύω", "χορέβω"}, {"ποτίζω", "ποτήζω"},
+                              {"καρδιά", "καρδειά"}, {"ουρανός", "ουρανώς"}, {"μαθαίνω", "μαθένω"},
+                              {"κλειδώνω", "κλειδόνω"}};
+    for (const auto& w : words)
+        text += QString::fromUtf8(w[0]) + u',' + QString::fromUtf8(w[1]) + QStringLiteral(",1,\r\n");
+    // Written as UTF-8, which the reader accepts too.
+    tajh.write(text.toUtf8());
+    QFile kanones(folder + QStringLiteral("/kanones.txt"));
+    kanones.open(QIODevice::WriteOnly);
+    kanones.write(QStringLiteral("1\r\nΤα ουσιαστικά που τελειώνουν σε -ος γράφονται με όμικρον (ο): ο δρόμος, "
+                                 "το δάσος.\r\nο δρόμος, ο ουρανός, ο φίλος, ο ήλιος, ο κήπος, το δάσος\r\nτο φως\r\n")
+                      .toUtf8());
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        out << "usage: drill_shots <folder> [width height]" << Qt::endl;
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+    const QSize size = argc >= 4 ? QSize(QString::fromLocal8Bit(argv[2]).toInt(), QString::fromLocal8Bit(argv[3]).toInt())
+                                 : QSize(1024, 768);
+
+    QTemporaryDir own;
+    QString lessons = QStringLiteral(VRES_SOURCE_DIR "/lessons");
+    if (!QFile::exists(lessons + QStringLiteral("/Τάξη Β.txt"))) {
+        writeOwnLesson(own.path());
+        lessons = own.path();
+    }
+
+    // A fixed sequence, so that every run shows the same questions.
+    std::mt19937 generator(7);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    QList<double> values;
+    for (int i = 0; i < 100000; ++i)
+        values << uniform(generator);
+    SkriptoTyxaia tyxaia(values);
+    Katastash k(tyxaia);
+    k.ArxeioTajhs = lessons + QStringLiteral("/Τάξη Β.txt");
+    k.ArxeioKanonvn = lessons + QStringLiteral("/kanones.txt");
+
+    int messages = 0;
+    DrillSeams seams;
+    seams.erwthshOriou = [&](QWidget* parent, const QString& prompt, const QString& title) {
+        const auto dialog = makeLimitPrompt(parent, prompt, title);
+        dialog->show();
+        save(dialog.get(), folder + QStringLiteral("/00_prompt.png"));
+        return QString();
+    };
+    seams.mhnyma = [&](QWidget* parent, const QString& title, const QString& text) {
+        const auto box = makeMessageBox(parent, title, text);
+        box->show();
+        save(box.get(), folder + QStringLiteral("/00_message_%1.png").arg(++messages));
+    };
+    seams.hxos = [] {};
+    seams.telos = [] {};
+
+    // The messages, shown as the start-up would show them.
+    seams.mhnyma(nullptr, QStringLiteral("ΕΡΕΥΝΑ ΛΕΞΙΚΟΥ"),
+                 QStringLiteral("Η λέξη που έδωσες δεν υπάρχει. Φόρτωσα όλες τις λέξεις της τάξης!"));
+    seams.mhnyma(nullptr, QStringLiteral("ΚΑΝΟΝΕΣ"),
+                 QStringLiteral("Δεν βρήκα το αρχείο των κανόνων «kanones.txt» στον φάκελο της τάξης. "
+                                "Η εξάσκηση θα γίνει χωρίς κανόνες."));
+
+    Form2 form(k, seams);
+    if (!form.Form_Load()) {
+        out << "the lesson did not load" << Qt::endl;
+        return 1;
+    }
+    form.resize(size);
+    form.show();
+
+    const auto shot = [&](const QString& name) {
+        save(&form, folder + u'/' + name + QStringLiteral(".png"));
+        listCutTexts(&form, name);
+    };
+    auto* next = form.findChild<QPushButton*>(QStringLiteral("cmdLista"));
+    const auto press = [&](int n) { form.findChild<QPushButton*>(QStringLiteral("Command%1").arg(n))->click(); };
+
+    shot(QStringLiteral("01_fresh"));
+    next->click();
+    shot(QStringLiteral("02_waiting"));
+    press(k.UeshLauous);
+    shot(QStringLiteral("03_right"));
+    // A wrong answer on a word with a rule opens the panel.
+    do {
+        next->click();
+    } while (k.AriumosKanona == 0);
+    press(k.UeshLauous % 9 + 1);
+    shot(QStringLiteral("04_wrong_panel"));
+
+    // The panel with the longest rule and with the longest exceptions.
+    int longestRule = 0;
+    int longestExceptions = 0;
+    for (int r = 1; r < k.PinakasKanonvn.size(); ++r) {
+        if (k.PinakasKanonvn[r][1].size() > k.PinakasKanonvn.value(longestRule)[1].size())
+            longestRule = r;
+        if (k.PinakasKanonvn[r][3].size() > k.PinakasKanonvn.value(longestExceptions)[3].size())
+            longestExceptions = r;
+    }
+    for (const auto& [rule, name] : {std::pair{longestRule, QStringLiteral("05_longest_rule")},
+                                     std::pair{longestExceptions, QStringLiteral("06_longest_exceptions")}}) {
+        if (rule == 0)
+            continue;
+        next->click();
+        // The misspelled word's rule, as the deal would have set it.
+        k.AriumosKanona = rule;
+        press(k.UeshLauous % 9 + 1);
+        shot(name);
+    }
+    return 0;
+}

@@ -1,10 +1,12 @@
 // Renders the drill window in its main states, and its prompt and messages,
-// to PNG files, and lists every text that does not fit its box.
+// to PNG files, and lists every text that does not fit its box: on screen,
+// and every word and rule of the lesson in the label that would show it.
 //
-//   drill_shots <folder> [width height]
+//   drill_shots <folder> [class file]
 //
-// Uses the sample lesson "Τάξη Β.txt" from lessons/ when it is there, else a
-// small lesson of its own. Runs offscreen or under a real display.
+// Without a class file it uses the sample lesson "Τάξη Β.txt" from lessons/
+// when it is there, else a small lesson of its own; kanones.txt comes from
+// the class file's folder. Runs offscreen or under a real display.
 #include "Form2.h"
 #include "katastash.h"
 #include "skripto.h"
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -35,21 +38,30 @@ void save(QWidget* widget, const QString& path)
         out << path << Qt::endl;
 }
 
+// Whether a text, wrapped at word boundaries, fits the label's box at the
+// given size; if not, says so.
+bool fits(const QLabel* label, const QString& text, double points, const QString& where)
+{
+    if (text.isEmpty() || text.size() > 2000)
+        return true;
+    QFont font = label->font();
+    font.setPointSizeF(points);
+    const QRect box = label->contentsRect();
+    const QRect needed = QFontMetrics(font).boundingRect(box, int(label->alignment()) | Qt::TextWordWrap, text);
+    if (needed.height() <= box.height() && needed.width() <= box.width())
+        return true;
+    out << where << ": cut off: " << label->objectName() << " at " << points << " pt \"" << text << "\" needs "
+        << needed.width() << "x" << needed.height() << " in " << box.width() << "x" << box.height() << Qt::endl;
+    return false;
+}
+
 // Labels whose wrapped text runs out of their box, buttons whose text is
 // wider than the button.
 void listCutTexts(const QWidget* form, const QString& state)
 {
-    for (const QLabel* label : form->findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(form) || label->text().isEmpty() || label->text().size() > 2000)
-            continue;
-        const QRect box = label->contentsRect();
-        const QRect needed = label->fontMetrics().boundingRect(box, int(label->alignment()) | Qt::TextWordWrap,
-                                                               label->text());
-        if (needed.height() > box.height() || needed.width() > box.width())
-            out << state << ": cut off: " << label->objectName() << " \"" << label->text() << "\" needs "
-                << needed.width() << "x" << needed.height() << " in " << box.width() << "x" << box.height()
-                << Qt::endl;
-    }
+    for (const QLabel* label : form->findChildren<QLabel*>())
+        if (label->isVisibleTo(form))
+            fits(label, label->text(), label->font().pointSizeF(), state);
     for (const QPushButton* button : form->findChildren<QPushButton*>()) {
         if (!button->isVisibleTo(form))
             continue;
@@ -87,19 +99,17 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     if (argc < 2) {
-        out << "usage: drill_shots <folder> [width height]" << Qt::endl;
+        out << "usage: drill_shots <folder> [class file]" << Qt::endl;
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
-    const QSize size = argc >= 4 ? QSize(QString::fromLocal8Bit(argv[2]).toInt(), QString::fromLocal8Bit(argv[3]).toInt())
-                                 : QSize(1024, 768);
 
     QTemporaryDir own;
-    QString lessons = QStringLiteral(VRES_SOURCE_DIR "/lessons");
-    if (!QFile::exists(lessons + QStringLiteral("/Τάξη Β.txt"))) {
+    QString tajh = argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(VRES_SOURCE_DIR "/lessons/Τάξη Β.txt");
+    if (argc < 3 && !QFile::exists(tajh)) {
         writeOwnLesson(own.path());
-        lessons = own.path();
+        tajh = own.path() + QStringLiteral("/Τάξη Β.txt");
     }
 
     // A fixed sequence, so that every run shows the same questions.
@@ -110,8 +120,8 @@ int main(int argc, char* argv[])
         values << uniform(generator);
     SkriptoTyxaia tyxaia(values);
     Katastash k(tyxaia);
-    k.ArxeioTajhs = lessons + QStringLiteral("/Τάξη Β.txt");
-    k.ArxeioKanonvn = lessons + QStringLiteral("/kanones.txt");
+    k.ArxeioTajhs = tajh;
+    k.ArxeioKanonvn = QFileInfo(tajh).absolutePath() + QStringLiteral("/kanones.txt");
 
     int messages = 0;
     DrillSeams seams;
@@ -141,8 +151,31 @@ int main(int argc, char* argv[])
         out << "the lesson did not load" << Qt::endl;
         return 1;
     }
-    form.resize(size);
+    form.resize(1024, 768);
     form.show();
+
+    // Every word and rule of the lesson, in the label that would show it.
+    const auto* lejh = form.findChild<QLabel*>(QStringLiteral("Lejh_0"));
+    const auto* swsth = form.findChild<QLabel*>(QStringLiteral("lblLauosLejh_0"));
+    int cut = 0;
+    for (int r = 1; r < k.Grammh; ++r) {
+        const QString where = QStringLiteral("row %1").arg(r);
+        cut += !fits(lejh, k.Pinakas[r][1], lejh->font().pointSizeF(), where);
+        cut += !fits(lejh, k.Pinakas[r][2], lejh->font().pointSizeF(), where);
+        cut += !fits(swsth, k.Pinakas[r][1], swsth->font().pointSizeF(), where);
+    }
+    const auto* kanonas = form.findChild<QLabel*>(QStringLiteral("lblKanonas"));
+    const auto* paradeigma = form.findChild<QLabel*>(QStringLiteral("lblParadeigma"));
+    const auto* ejairesh = form.findChild<QLabel*>(QStringLiteral("lblEjairesh"));
+    for (int r = 1; r < k.PinakasKanonvn.size(); ++r) {
+        const QString where = QStringLiteral("rule %1").arg(r);
+        const GrammhPinaka& row = k.PinakasKanonvn[r];
+        cut += !fits(kanonas, row[1], row[1].size() <= 112 ? 14 : 12, where);
+        cut += !fits(paradeigma, row[2], paradeigma->font().pointSizeF(), where);
+        cut += !fits(ejairesh, row[3], row[3].size() < 30 ? 18 : (row[3].size() >= 60 ? 12 : 14), where);
+    }
+    out << (k.Grammh - 1) << " words and " << (k.PinakasKanonvn.size() - 1) << " rules checked, " << cut
+        << " cut off" << Qt::endl;
 
     const auto shot = [&](const QString& name) {
         save(&form, folder + u'/' + name + QStringLiteral(".png"));

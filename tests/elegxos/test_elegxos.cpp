@@ -1,0 +1,430 @@
+#include "anafora.h"
+#include "keimeno.h"
+#include "skripto.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Text to Windows-1253 bytes, as a teacher's editor saves a lesson.
+QByteArray cp1253(const QString& text)
+{
+    static const QHash<char16_t, char> pinakas = [] {
+        QHash<char16_t, char> h;
+        for (int b = 0; b < 256; ++b)
+            if (!isUndefinedInWindows1253(static_cast<unsigned char>(b)))
+                h.insert(decodeWindows1253(static_cast<unsigned char>(b)).unicode(), static_cast<char>(b));
+        return h;
+    }();
+    QByteArray bytes;
+    for (const QChar c : text) {
+        const auto it = pinakas.constFind(c.unicode());
+        Q_ASSERT(it != pinakas.cend());
+        bytes += *it;
+    }
+    return bytes;
+}
+
+// Row i: "λέξηi,λάθοςi,r," with the rule r going round 1, 2, 3.
+QString seira(int i)
+{
+    return QStringLiteral("λέξη%1,λάθος%1,%2,").arg(i).arg(i % 3 + 1);
+}
+
+QStringList seires(int n)
+{
+    QStringList s;
+    for (int i = 1; i <= n; ++i)
+        s << seira(i);
+    return s;
+}
+
+// A class file: title, count, body; rows start on line 3.
+QStringList tajh(const QStringList& swma, const QString& plhuos = QStringLiteral("10"))
+{
+    return QStringList{QStringLiteral("Ορθογραφία Α΄"), plhuos} + swma;
+}
+
+QByteArray kanones(int M)
+{
+    QStringList l{QString::number(M)};
+    for (int k = 1; k <= M; ++k)
+        l << QStringLiteral("Κανόνας %1.").arg(k) << QStringLiteral("παράδειγμα %1, άλλο").arg(k) << QString();
+    return cp1253(crlf(l));
+}
+
+void grapse(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    f.write(bytes);
+}
+
+struct Ektelesh {
+    int kwdikos = -1;
+    QStringList grammes;
+    QString lathh;
+};
+
+Ektelesh elegxos(const QStringList& orismata)
+{
+    QString out, err;
+    QTextStream so(&out), se(&err);
+    Ektelesh e;
+    e.kwdikos = ElegxosDiadromwn(orismata, so, se);
+    so.flush();
+    se.flush();
+    e.grammes = out.split(u'\n');
+    e.lathh = err;
+    return e;
+}
+
+const QRegularExpression& problhmaRe()
+{
+    static const QRegularExpression re(QStringLiteral("^  ((γραμμή \\d+|όλο το αρχείο): (ΣΦΑΛΜΑ|ΠΡΟΣΟΧΗ): .*)$"));
+    return re;
+}
+
+// The problem lines of the blocks whose heading starts with kefalida.
+QStringList problhmata(const QStringList& grammes, const QString& kefalida)
+{
+    QStringList p;
+    bool mesa = false;
+    for (const QString& g : grammes) {
+        if (g.startsWith(QStringLiteral("Αρχείο ")))
+            mesa = g.startsWith(kefalida);
+        const auto m = problhmaRe().match(g);
+        if (mesa && m.hasMatch())
+            p << m.captured(1);
+    }
+    return p;
+}
+
+QStringList olaTaProblhmata(const QStringList& grammes)
+{
+    QStringList p;
+    for (const QString& g : grammes)
+        if (problhmaRe().match(g).hasMatch())
+            p << g;
+    return p;
+}
+
+// Each expected entry "γραμμή 6: ΣΦΑΛΜΑ|«2λέξη5»|γραμμή 7" must match its own
+// report line: the line starts with the first part and holds every other part.
+// Nothing else may be reported.
+void tairiazoun(const QStringList& pragmatika, const QStringList& anamenomena)
+{
+    QStringList ypoloipa = pragmatika;
+    for (const QString& a : anamenomena) {
+        const QStringList merh = a.split(u'|');
+        qsizetype vrethhke = -1;
+        for (qsizetype i = 0; i < ypoloipa.size() && vrethhke < 0; ++i) {
+            const QString& g = ypoloipa.at(i);
+            bool ola = g.startsWith(merh.first() + u':');
+            for (qsizetype j = 1; ola && j < merh.size(); ++j)
+                ola = g.contains(merh.at(j));
+            if (ola)
+                vrethhke = i;
+        }
+        QVERIFY2(vrethhke >= 0, qPrintable(QStringLiteral("not reported: %1\nreport:\n%2")
+                                               .arg(a, pragmatika.join(u'\n'))));
+        ypoloipa.removeAt(vrethhke);
+    }
+    QVERIFY2(ypoloipa.isEmpty(), qPrintable(QStringLiteral("reported besides: %1").arg(ypoloipa.join(u'\n'))));
+}
+
+QString pigh()
+{
+    return qEnvironmentVariable("VRES_SOURCE_DIR", QStringLiteral(".")) + QStringLiteral("/lessons");
+}
+
+} // namespace
+
+class TestElegxos : public QObject {
+    Q_OBJECT
+
+private slots:
+    void classFiles_data();
+    void classFiles();
+    void rulesFile_data();
+    void rulesFile();
+    void unusedRulesAreJudgedOverTheWholeFolder();
+    void shippedLessonsAreClean();
+    void exitCodes_data();
+    void exitCodes();
+};
+
+void TestElegxos::classFiles_data()
+{
+    QTest::addColumn<QByteArray>("arxeio");
+    QTest::addColumn<bool>("meKanones");
+    QTest::addColumn<QStringList>("anamenomena");
+
+    auto arxeio = [](const QStringList& lines) { return cp1253(crlf(lines)); };
+    auto allagh = [](int i, const QString& grammh) {
+        QStringList s = seires(10);
+        s[i - 1] = grammh;
+        return s;
+    };
+    const QStringList kanena;
+
+    QTest::newRow("clean") << arxeio(tajh(seires(10))) << true << kanena;
+    {
+        QStringList s = seires(10);
+        s[1] += seira(11) + seira(12); // three rows on line 4
+        s[4] = QStringLiteral("λέξη5,λάθος5,"); // a row over lines 7 and 8
+        s.insert(5, QStringLiteral("3,"));
+        s.insert(3, QString());
+        QTest::newRow("clean: rows shared and split at commas, an empty line")
+            << arxeio(tajh(s, QStringLiteral("12"))) << true << kanena;
+    }
+    {
+        const QString keimeno = crlf(tajh(seires(10))).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QTest::newRow("clean: UTF-8 with LF") << keimeno.toUtf8() << true << kanena;
+        QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+        QTest::newRow("clean: UTF-16") << QByteArray(utf16.encode(crlf(tajh(seires(10))))) << true << kanena;
+    }
+
+    QTest::newRow("count differs") << arxeio(tajh(seires(10), QStringLiteral("12"))) << true
+                                   << QStringList{"γραμμή 2: ΠΡΟΣΟΧΗ|12|10"};
+    QTest::newRow("count not a number") << arxeio(tajh(seires(10), QStringLiteral("δέκα"))) << true
+                                        << QStringList{"γραμμή 2: ΠΡΟΣΟΧΗ|«δέκα»"};
+    QTest::newRow("title missing: the count is the title, a row the count")
+        << arxeio(QStringList{"10"} + seires(10)) << true
+        << QStringList{"γραμμή 1: ΠΡΟΣΟΧΗ|«10»", "γραμμή 2: ΣΦΑΛΜΑ|«λέξη1,λάθος1,2,»"};
+    QTest::newRow("empty title") << arxeio(QStringList{QString(), "10"} + seires(10)) << true
+                                 << QStringList{"γραμμή 1: ΠΡΟΣΟΧΗ|τίτλος"};
+
+    // Row 4 on line 6 lacks its last comma: its rule and the next word join,
+    // and the body ends one field short.
+    QTest::newRow("comma missing at a line end")
+        << arxeio(tajh(allagh(4, QStringLiteral("λέξη4,λάθος4,2")))) << true
+        << QStringList{"γραμμή 2: ΠΡΟΣΟΧΗ|10|9", "γραμμή 6: ΣΦΑΛΜΑ|«2λέξη5»|γραμμή 7",
+                       "γραμμή 12: ΣΦΑΛΜΑ|«λάθος10», «2»"};
+    QTest::newRow("comma missing inside a line")
+        << arxeio(tajh(allagh(3, QStringLiteral("λέξη3 λάθος3,1,")))) << true
+        << QStringList{"γραμμή 2: ΠΡΟΣΟΧΗ|10|9", "γραμμή 5: ΣΦΑΛΜΑ|2 κόμματα|«λέξη3 λάθος3»",
+                       "γραμμή 12: ΣΦΑΛΜΑ|«λάθος10», «2»"};
+    QTest::newRow("comma too many")
+        << arxeio(tajh(allagh(5, QStringLiteral("λέξη5,,λάθος5,3,")))) << true
+        << QStringList{"γραμμή 7: ΣΦΑΛΜΑ|4 κόμματα", "γραμμή 7: ΣΦΑΛΜΑ|λάθος γραφή|«λέξη5», «», «λάθος5»",
+                       "γραμμή 7: ΠΡΟΣΟΧΗ|«λάθος5»", "γραμμή 12: ΣΦΑΛΜΑ|μόνο 1 από τα 3|«2»"};
+    QTest::newRow("comma at the start of the next line")
+        << arxeio(tajh(allagh(4, QStringLiteral("λέξη4,λάθος4,2")).replaceInStrings(
+                   QRegularExpression(QStringLiteral("^λέξη5")), QStringLiteral(",λέξη5"))))
+        << true << QStringList{"γραμμή 6: ΠΡΟΣΟΧΗ|«2»|γραμμή 7"};
+
+    QTest::newRow("partial last row") << arxeio(tajh(seires(10) << QStringLiteral("λέξη11,λάθος11,"))) << true
+                                      << QStringList{"γραμμή 13: ΣΦΑΛΜΑ|«λέξη11», «λάθος11»"};
+    QTest::newRow("text after the last comma") << arxeio(tajh(seires(10) << QStringLiteral("λέξη11"))) << true
+                                               << QStringList{"γραμμή 13: ΣΦΑΛΜΑ|«λέξη11»"};
+    QTest::newRow("fewer than nine rows") << arxeio(tajh(seires(8), QStringLiteral("8"))) << true
+                                          << QStringList{"όλο το αρχείο: ΣΦΑΛΜΑ|8|9"};
+    QTest::newRow("ends after the title") << arxeio(QStringList{"Τίτλος"}) << true
+                                          << QStringList{"όλο το αρχείο: ΣΦΑΛΜΑ|γραμμή 2",
+                                                         "όλο το αρχείο: ΣΦΑΛΜΑ|καμία πλήρης λέξη"};
+    QTest::newRow("empty file") << QByteArray() << true << QStringList{"όλο το αρχείο: ΣΦΑΛΜΑ|άδειο"};
+    QTest::newRow("rules file missing") << arxeio(tajh(seires(10))) << false
+                                        << QStringList{"όλο το αρχείο: ΣΦΑΛΜΑ|«kanones.txt»"};
+
+    QTest::newRow("misspelled form equals the correct one")
+        << arxeio(tajh(allagh(2, QStringLiteral("λέξη2,λέξη2,3,")))) << true
+        << QStringList{"γραμμή 4: ΣΦΑΛΜΑ|«λέξη2», «λέξη2»"};
+    QTest::newRow("correct form twice") << arxeio(tajh(allagh(7, QStringLiteral("λέξη3,λάθος7,2,")))) << true
+                                        << QStringList{"γραμμή 9: ΠΡΟΣΟΧΗ|«λέξη3»|γραμμή 5"};
+    QTest::newRow("blank around a word") << arxeio(tajh(allagh(2, QStringLiteral(" λέξη2,λάθος2,3,")))) << true
+                                         << QStringList{"γραμμή 4: ΠΡΟΣΟΧΗ|« λέξη2»"};
+    QTest::newRow("fields in the wrong order")
+        << arxeio(tajh(allagh(3, QStringLiteral("1,λέξη3,λάθος3,")))) << true
+        << QStringList{"γραμμή 5: ΣΦΑΛΜΑ|«1»", "γραμμή 5: ΠΡΟΣΟΧΗ|«λάθος3»"};
+    {
+        QStringList s = seires(10);
+        s[0] = QStringLiteral("λέξη1,λάθος1,ει,");
+        s[1] = QStringLiteral("λέξη2,λάθος2,-2,");
+        s[2] = QStringLiteral("λέξη3,λάθος3,7,");
+        s[3] = QStringLiteral("λέξη4,λάθος4,2α,");
+        s[4] = QStringLiteral("λέξη5,λάθος5,,");
+        s[5] = QStringLiteral("λέξη6,λάθος6, 0 ,");
+        QTest::newRow("rule numbers")
+            << arxeio(tajh(s)) << true
+            << QStringList{"γραμμή 3: ΠΡΟΣΟΧΗ|«ει»", "γραμμή 4: ΠΡΟΣΟΧΗ|«-2»|αρνητικός",
+                           "γραμμή 5: ΠΡΟΣΟΧΗ|κανόνας 7|3 κανόνες", "γραμμή 6: ΠΡΟΣΟΧΗ|«2α»|ως 2",
+                           "γραμμή 7: ΠΡΟΣΟΧΗ|κενός|«λέξη5»"};
+    }
+
+    QByteArray agnwsto = arxeio(tajh(seires(10)));
+    agnwsto.replace(cp1253(QStringLiteral("λέξη6")), cp1253(QStringLiteral("λέ")) + '\x98' + cp1253(QStringLiteral("η6")));
+    QTest::newRow("byte undefined in the code page") << agnwsto << true << QStringList{"γραμμή 8: ΣΦΑΛΜΑ|0x98"};
+    // Read as Windows-1253, "ό" and "ώ" both hold an undefined byte; that must
+    // not pass for a misspelling equal to its word.
+    QByteArray utf8 = crlf(tajh(QStringList{"βουνό,βουνώ,1,"} + seires(10).mid(1))).toUtf8();
+    utf8.replace(QStringLiteral("λάθος7").toUtf8(), QStringLiteral("λά").toUtf8() + '\xCE' + QByteArray("os7"));
+    QTest::newRow("UTF-8 with one broken byte") << utf8 << true << QStringList{"γραμμή 9: ΣΦΑΛΜΑ|UTF-8|0xCE"};
+}
+
+void TestElegxos::classFiles()
+{
+    QFETCH(QByteArray, arxeio);
+    QFETCH(bool, meKanones);
+    QFETCH(QStringList, anamenomena);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    grapse(dir.filePath(QStringLiteral("Τάξη Α.txt")), arxeio);
+    if (meKanones)
+        grapse(dir.filePath(QStringLiteral("kanones.txt")), kanones(3));
+    const Ektelesh e = elegxos({dir.path()});
+    tairiazoun(problhmata(e.grammes, QStringLiteral("Αρχείο τάξης: ")), anamenomena);
+    const bool sfalma = std::any_of(anamenomena.begin(), anamenomena.end(),
+                                    [](const QString& a) { return a.contains(QStringLiteral("ΣΦΑΛΜΑ")); });
+    QCOMPARE(e.kwdikos, sfalma ? 1 : 0);
+}
+
+void TestElegxos::rulesFile_data()
+{
+    QTest::addColumn<QStringList>("kanonesGrammes");
+    QTest::addColumn<int>("xrhsimopoioyntai"); // the class file names rules 1..this
+    QTest::addColumn<QStringList>("anamenomena");
+
+    auto kanones = [](int M) {
+        QStringList l{QString::number(M)};
+        for (int k = 1; k <= M; ++k)
+            l << QStringLiteral("Κανόνας %1.").arg(k) << QStringLiteral("παράδειγμα %1").arg(k)
+              << (k == 2 ? QStringLiteral("εξαίρεση") : QString());
+        return l;
+    };
+    QTest::newRow("clean") << kanones(3) << 3 << QStringList{};
+    QTest::newRow("clean: last exceptions line not there") << kanones(3).mid(0, 9) << 3 << QStringList{};
+    QTest::newRow("count above the lines") << (QStringList{"4"} + kanones(3).mid(1)) << 3
+                                           << QStringList{"γραμμή 1: ΠΡΟΣΟΧΗ|ο κανόνας 4"};
+    QTest::newRow("last rule without examples and exceptions") << kanones(3).mid(0, 8) << 3
+                                                               << QStringList{"γραμμή 8: ΠΡΟΣΟΧΗ|κανόνα 3"};
+    QTest::newRow("lines after the last rule") << (QStringList{"2"} + kanones(3).mid(1)) << 2
+                                               << QStringList{"γραμμή 8: ΠΡΟΣΟΧΗ|8–9|3;"};
+    QTest::newRow("count not a number") << (QStringList{"τρεις"} + kanones(3).mid(1)) << 0
+                                        << QStringList{"γραμμή 1: ΠΡΟΣΟΧΗ|«τρεις»", "γραμμή 2: ΠΡΟΣΟΧΗ|2–9"};
+    QStringList kenos = kanones(3);
+    kenos[4] = QString();
+    QTest::newRow("empty rule text") << kenos << 3 << QStringList{"γραμμή 5: ΠΡΟΣΟΧΗ|κανόνας 2"};
+    QTest::newRow("rule never used") << kanones(3) << 2 << QStringList{"γραμμή 8: ΠΡΟΣΟΧΗ|κανόνας 3|«Κανόνας 3.»"};
+}
+
+void TestElegxos::rulesFile()
+{
+    QFETCH(QStringList, kanonesGrammes);
+    QFETCH(int, xrhsimopoioyntai);
+    QFETCH(QStringList, anamenomena);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList s;
+    for (int i = 1; i <= 10; ++i)
+        s << QStringLiteral("λέξη%1,λάθος%1,%2,").arg(i).arg(xrhsimopoioyntai ? (i - 1) % xrhsimopoioyntai + 1 : 0);
+    grapse(dir.filePath(QStringLiteral("Τάξη Α.txt")), cp1253(crlf(tajh(s))));
+    QByteArray bytes = cp1253(kanonesGrammes.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    grapse(dir.filePath(QStringLiteral("kanones.txt")), bytes);
+    const Ektelesh e = elegxos({dir.path()});
+    tairiazoun(problhmata(e.grammes, QStringLiteral("Αρχείο κανόνων: ")), anamenomena);
+    // Rules problems never stop the drill, so they never fail the check.
+    QCOMPARE(e.kwdikos, 0);
+}
+
+void TestElegxos::unusedRulesAreJudgedOverTheWholeFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString b = dir.filePath(QStringLiteral("Τάξη Β.txt"));
+    grapse(b, cp1253(crlf(tajh(seires(10))))); // rules 1..3
+    QStringList s = seires(10);
+    s[0] = QStringLiteral("λέξη1,λάθος1,4,");
+    grapse(dir.filePath(QStringLiteral("Τάξη Γ.txt")), cp1253(crlf(tajh(s))));
+    grapse(dir.filePath(QStringLiteral("kanones.txt")), kanones(4));
+
+    const Ektelesh olos = elegxos({dir.path()});
+    QCOMPARE(olaTaProblhmata(olos.grammes), QStringList{});
+
+    // Rule 4 is used only by the class not checked: a note, not a problem.
+    const Ektelesh mia = elegxos({b});
+    QCOMPARE(olaTaProblhmata(mia.grammes), QStringList{});
+    QVERIFY(std::any_of(mia.grammes.begin(), mia.grammes.end(), [](const QString& g) {
+        return g.startsWith(QStringLiteral("  σημείωση:")) && g.contains(QStringLiteral("κανόνα 4"));
+    }));
+    QCOMPARE(mia.kwdikos, 0);
+
+    QFile::remove(dir.filePath(QStringLiteral("Τάξη Γ.txt")));
+    tairiazoun(olaTaProblhmata(elegxos({dir.path()}).grammes),
+               {QStringLiteral("  γραμμή 11: ΠΡΟΣΟΧΗ|κανόνας 4")});
+}
+
+void TestElegxos::shippedLessonsAreClean()
+{
+    const QDir lessons(pigh());
+    const QStringList tajeis = lessons.entryList({QStringLiteral("Τάξη*.txt")}, QDir::Files, QDir::Name);
+    QVERIFY2(tajeis.size() >= 3, qPrintable(lessons.path()));
+
+    const Ektelesh e = elegxos({lessons.path()});
+    QCOMPARE(olaTaProblhmata(e.grammes), QStringList{});
+    QCOMPARE(e.kwdikos, 0);
+    for (const QString& t : tajeis) {
+        QVERIFY(e.grammes.contains(QStringLiteral("Σύνοψη «%1»: κανένα πρόβλημα.").arg(t)));
+        const Ektelesh mono = elegxos({lessons.filePath(t)});
+        QCOMPARE(olaTaProblhmata(mono.grammes), QStringList{});
+    }
+    QVERIFY(e.grammes.contains(QStringLiteral("Σύνοψη «kanones.txt»: κανένα πρόβλημα.")));
+}
+
+void TestElegxos::exitCodes_data()
+{
+    QTest::addColumn<QStringList>("orismata"); // "@ok", "@error", "@warning", "@empty": prepared folders
+    QTest::addColumn<int>("kwdikos");
+    QTest::addColumn<QString>("exodos"); // a text that stdout (or, for 2, stderr) must hold
+
+    QTest::newRow("clean folder") << QStringList{"@ok"} << 0 << "κανένα πρόβλημα";
+    QTest::newRow("class file with an error") << QStringList{"@error/Τάξη Α.txt"} << 1 << "ΣΦΑΛΜΑ";
+    QTest::newRow("warnings only") << QStringList{"@warning"} << 0 << "ΠΡΟΣΟΧΗ";
+    QTest::newRow("one clean, one with an error") << QStringList{"@ok", "@error"} << 1 << "Αποτέλεσμα";
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Χρήση";
+    QTest::newRow("no path") << QStringList{} << 2 << "--help";
+    QTest::newRow("unknown option") << QStringList{"--xyz", "@ok"} << 2 << "«--xyz»";
+    QTest::newRow("path that does not exist") << QStringList{"@ok", "@ok/Τάξη Ω.txt"} << 2 << "Τάξη Ω.txt";
+    QTest::newRow("folder without lessons") << QStringList{"@empty"} << 2 << "Τάξη*.txt";
+}
+
+void TestElegxos::exitCodes()
+{
+    QFETCH(QStringList, orismata);
+    QFETCH(int, kwdikos);
+    QFETCH(QString, exodos);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const char* f : {"ok", "error", "warning", "empty"})
+        QVERIFY(QDir(dir.path()).mkdir(QString::fromLatin1(f)));
+    grapse(dir.filePath(QStringLiteral("ok/Τάξη Α.txt")), cp1253(crlf(tajh(seires(10)))));
+    grapse(dir.filePath(QStringLiteral("ok/kanones.txt")), kanones(3));
+    grapse(dir.filePath(QStringLiteral("error/Τάξη Α.txt")), cp1253(crlf(tajh(seires(10) << "λέξη11,"))));
+    grapse(dir.filePath(QStringLiteral("error/kanones.txt")), kanones(3));
+    grapse(dir.filePath(QStringLiteral("warning/Τάξη Α.txt")), cp1253(crlf(tajh(seires(10), "11"))));
+    grapse(dir.filePath(QStringLiteral("warning/kanones.txt")), kanones(3));
+    orismata.replaceInStrings(QRegularExpression(QStringLiteral("^@")), dir.path() + u'/');
+
+    QProcess p;
+    p.start(QStringLiteral(ELEGXOS_EXE), orismata);
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), kwdikos);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString out = utf8.decode(p.readAllStandardOutput());
+    const QString err = utf8.decode(p.readAllStandardError());
+    QVERIFY(!utf8.hasError());
+    QVERIFY2((kwdikos == 2 ? err : out).contains(exodos), qPrintable(out + err));
+    if (kwdikos == 2)
+        QVERIFY(out.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestElegxos)
+#include "test_elegxos.moc"

@@ -1,0 +1,82 @@
+#include "drill_harness.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QtTest>
+
+DrillHarness::DrillHarness(const QString& classPath, const QString& rulesPath, const QString& orio)
+{
+    k.ArxeioTajhs = classPath;
+    k.ArxeioKanonvn = rulesPath;
+    DrillSeams seams;
+    seams.erwthshOriou = [orio](QWidget*, const QString&, const QString&) { return orio; };
+    seams.mhnyma = [this](QWidget*, const QString& title, const QString& text) { messages.append({title, text}); };
+    seams.hxos = [this] { ++beeps; };
+    seams.telos = [this] { ++ends; };
+    form = std::make_unique<Form2>(k, seams);
+}
+
+bool DrillHarness::load()
+{
+    return form->Form_Load();
+}
+
+QPushButton* DrillHarness::button(const char* name) const
+{
+    return form->findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+QString DrillHarness::labelText(const char* name) const
+{
+    const auto* label = form->findChild<QLabel*>(QString::fromLatin1(name));
+    return label ? label->text() : QStringLiteral("<no label>");
+}
+
+bool DrillHarness::shown(const char* name) const
+{
+    const auto* widget = form->findChild<QWidget*>(QString::fromLatin1(name));
+    return widget && widget->isVisibleTo(form.get());
+}
+
+int DrillHarness::deal()
+{
+    QTest::mouseClick(button("cmdLista"), Qt::LeftButton);
+    return k.UeshLauous;
+}
+
+void DrillHarness::answer(int position)
+{
+    QTest::mouseClick(button(qPrintable(QStringLiteral("Command%1").arg(position))), Qt::LeftButton);
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write(bytes);
+}
+
+QByteArray toWindows1253(const QString& text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80)
+            bytes += static_cast<char>(u);
+        else if (u == 0x0386)
+            bytes += '\xA2';
+        else if (u >= 0x0388 && u <= 0x038A)
+            bytes += static_cast<char>(0xB8 + (u - 0x0388));
+        else if (u == 0x038C)
+            bytes += '\xBC';
+        else if (u == 0x038E || u == 0x038F)
+            bytes += static_cast<char>(0xBE + (u - 0x038E));
+        else if (u >= 0x0390 && u <= 0x03CE)
+            bytes += static_cast<char>(0xC0 + (u - 0x0390));
+        else
+            qFatal("no Windows-1253 byte for U+%04X", unsigned(u));
+    }
+    return bytes;
+}

@@ -432,6 +432,5 @@ void Form1::epistrofhArxikh()
     k_.Lauh = 0;
     k_.AnamonhApanthshs = 0;
     show();
-    raise();
     activateWindow();
 }

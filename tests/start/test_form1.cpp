@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -56,10 +57,13 @@ QString tajh(const QString& titlos)
     return crlf(QStringList{titlos, QStringLiteral("30")} + ekfonhsh(30));
 }
 
-QString kanones()
+// `count` rules "κανόνας N", with examples and exceptions.
+QString kanones(int count = 1)
 {
-    return crlf({QStringLiteral("1"), QStringLiteral("κανόνας"), QStringLiteral("παράδειγμα"),
-                 QStringLiteral("εξαίρεση")});
+    QStringList lines{QString::number(count)};
+    for (int i = 1; i <= count; ++i)
+        lines << QStringLiteral("κανόνας %1").arg(i) << QStringLiteral("παράδειγμα") << QStringLiteral("εξαίρεση");
+    return crlf(lines);
 }
 
 template <class T>
@@ -116,6 +120,31 @@ QList<Form2*> parathyraAskhshs()
     return found;
 }
 
+// Scripts the next deal: rows 1..9 of `n` complete rows at positions 1..9,
+// the misspelled word at `position`.
+void senario(SkriptoTyxaia& tyxaia, int n, int position)
+{
+    QList<double> times;
+    for (int row = 1; row <= 9; ++row)
+        times << giaGrammh(row, n);
+    times << giaGrammh(position, 9);
+    tyxaia.prosthese(times);
+}
+
+void pata(QWidget* w, const char* name)
+{
+    auto* button = control<QPushButton>(*w, name);
+    QVERIFY2(button, name);
+    QVERIFY2(button->isVisible() && button->isEnabled(), name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QString keimeno(QWidget* w, const char* name)
+{
+    auto* label = control<QLabel>(*w, name);
+    return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+
 bool chooserVisible(const Form1& w)
 {
     for (const char* name : {"lblEpiloghTajhs", "Drive1", "Dir1", "File1", "cmdOk"}) {
@@ -149,6 +178,10 @@ private slots:
     void volumeFilter();
     void driveList();
     void failedLoad();
+    void wholeRoad_data();
+    void wholeRoad();
+    void shippedLessons_data();
+    void shippedLessons();
 
 private:
     std::unique_ptr<QTemporaryDir> riza_;
@@ -174,7 +207,7 @@ void TestForm1::init()
         grapse(QDir(A_).filePath(name), tajh(QStringLiteral("Α: ") + name));
     grapse(QDir(A_).filePath(QStringLiteral("kanones.txt")), kanones());
     grapse(QDir(B_).filePath(QStringLiteral("Τάξη Ε.txt")), tajh(QStringLiteral("Β: Τάξη Ε")));
-    grapse(QDir(B_).filePath(QStringLiteral("kanones.txt")), kanones());
+    grapse(QDir(B_).filePath(QStringLiteral("kanones.txt")), kanones(2));
     QVERIFY(QDir::setCurrent(A_));
     s_ = std::make_unique<Skhnh>();
 }
@@ -357,6 +390,13 @@ void TestForm1::otherFolderKeepsSelection()
     tree->scrollToItem(a);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, naTeksto(tree, a));
     QCOMPARE(w.file1Path(), B_);
+
+    // "OK" opens A's class with A's rules (one rule; B's file has two).
+    QTest::mouseClick(control<QPushButton>(w, "cmdOk"), Qt::LeftButton);
+    QVERIFY(w.askhsh());
+    QCOMPARE(keimeno(w.askhsh(), "lblTitlos"), QStringLiteral("Α: Τάξη Β.txt"));
+    QCOMPARE(s_->k.AriumosKanonvn, 1);
+    QVERIFY(!w.isVisible());
 }
 
 void TestForm1::joinPath_data()
@@ -437,12 +477,129 @@ void TestForm1::failedLoad()
     QVERIFY(pataArxeio(w, QStringLiteral("Τάξη Α.txt")));
     QVERIFY(QFile::remove(QDir(A_).filePath(QStringLiteral("Τάξη Α.txt"))));
     QTest::mouseClick(control<QPushButton>(w, "cmdOk"), Qt::LeftButton);
+    QCOMPARE(s_->erwthseis.size(), 1);
+    QCOMPARE(s_->mhnymata.size(), 1);
     QVERIFY(parathyraAskhshs().isEmpty());
     QVERIFY(!w.askhsh());
     QVERIFY(chooserVisible(w));
     // The list and the selection are as they were.
     QCOMPARE(control<QListWidget>(w, "File1")->currentItem()->text(), QStringLiteral("Τάξη Α.txt"));
     QCOMPARE(s_->k.ArxeioTajhs, A_ + QStringLiteral("/Τάξη Α.txt"));
+}
+
+void TestForm1::wholeRoad_data()
+{
+    QTest::addColumn<bool>("waiting");
+    QTest::newRow("home after an answer") << false;
+    QTest::newRow("home while a question waits") << true;
+}
+
+void TestForm1::wholeRoad()
+{
+    QFETCH(bool, waiting);
+    Form1& w = anoijeEpilogh();
+    QVERIFY(pataArxeio(w, QStringLiteral("Τάξη Β.txt")));
+    QTest::mouseClick(control<QPushButton>(w, "cmdOk"), Qt::LeftButton);
+
+    QCOMPARE(s_->erwthseis.size(), 1);
+    QPointer<Form2> prwth = w.askhsh();
+    QVERIFY(prwth);
+    QVERIFY(!w.isVisible());
+    QVERIFY(prwth->isVisible());
+    QVERIFY(prwth->windowState() & Qt::WindowMaximized);
+    QCOMPARE(keimeno(prwth, "lblTitlos"), QStringLiteral("Α: Τάξη Β.txt"));
+
+    senario(s_->tyxaia, 30, 4);
+    pata(prwth, "cmdLista");
+    QCOMPARE(s_->k.AnamonhApanthshs, 1);
+    QCOMPARE(keimeno(prwth, "Lejh_0"), QStringLiteral("σωστή1"));
+    QCOMPARE(keimeno(prwth, "Lejh_3"), QStringLiteral("λάθος4"));
+    if (!waiting) {
+        pata(prwth, "Command2");
+        QCOMPARE(s_->k.Lauh, 1);
+        QCOMPARE(keimeno(prwth, "lblMetrhthsLauos"), QStringLiteral("1"));
+    }
+
+    // Meanwhile the class file changes; the next drill window must read it again.
+    grapse(QDir(A_).filePath(QStringLiteral("Τάξη Β.txt")), tajh(QStringLiteral("νέος τίτλος")));
+
+    pata(prwth, "cmdArxikh");
+    QCOMPARE(s_->k.Sostes, 0);
+    QCOMPARE(s_->k.Lauh, 0);
+    QCOMPARE(s_->k.AnamonhApanthshs, 0);
+    QVERIFY(chooserVisible(w));
+    QVERIFY(parathyraAskhshs().isEmpty());
+    QVERIFY(!prwth);
+    QCOMPARE(w.dir1Path(), A_);
+    auto* list = control<QListWidget>(w, "File1");
+    QCOMPARE(list->selectedItems().size(), 1);
+    QCOMPARE(list->selectedItems().first()->text(), QStringLiteral("Τάξη Β.txt"));
+    QCOMPARE(s_->k.ArxeioTajhs, A_ + QStringLiteral("/Τάξη Β.txt"));
+
+    QTest::mouseClick(control<QPushButton>(w, "cmdOk"), Qt::LeftButton);
+    QCOMPARE(s_->erwthseis.size(), 2);
+    Form2* deyterh = w.askhsh();
+    QVERIFY(deyterh);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(keimeno(deyterh, "lblTitlos"), QStringLiteral("νέος τίτλος"));
+    QCOMPARE(keimeno(deyterh, "lblMetrhthsSostes"), QStringLiteral("0"));
+    QCOMPARE(keimeno(deyterh, "lblMetrhthsLauos"), QStringLiteral("0"));
+    QCOMPARE(keimeno(deyterh, "Lejh_0"), QString());
+
+    // Until the first deal the answer buttons do nothing.
+    for (int n = 1; n <= 9; ++n) {
+        const QByteArray name = "Command" + QByteArray::number(n);
+        pata(deyterh, name.constData());
+    }
+    QCOMPARE(s_->k.Sostes, 0);
+    QCOMPARE(s_->k.Lauh, 0);
+    QCOMPARE(keimeno(deyterh, "lblMetrhthsSostes"), QStringLiteral("0"));
+    QCOMPARE(keimeno(deyterh, "lblMetrhthsLauos"), QStringLiteral("0"));
+    QCOMPARE(keimeno(deyterh, "lblBaumos"), QString());
+
+    senario(s_->tyxaia, 30, 7);
+    pata(deyterh, "cmdLista");
+    pata(deyterh, "Command7");
+    QCOMPARE(s_->k.Sostes, 1);
+    QCOMPARE(keimeno(deyterh, "lblMetrhthsSostes"), QStringLiteral("1"));
+    QCOMPARE(keimeno(deyterh, "lblBaumos"), QStringLiteral("10"));
+
+    // The seams given to the start window reach every drill window.
+    pata(deyterh, "cmdEnd");
+    QCOMPARE(s_->teloi, 1);
+    // The start-up reset ran once in the whole run.
+    QCOMPARE(s_->tyxaia.sporeis, 1);
+}
+
+void TestForm1::shippedLessons_data()
+{
+    QTest::addColumn<QString>("name");
+    const QDir lessons(qEnvironmentVariable("VRES_SOURCE_DIR") + QStringLiteral("/lessons"));
+    const QStringList names = lessons.entryList({QStringLiteral("Τάξη*.txt")}, QDir::Files, QDir::Name);
+    if (names.isEmpty())
+        QTest::newRow("no lessons") << QString();
+    for (const QString& name : names)
+        QTest::newRow(name.toUtf8().constData()) << name;
+}
+
+// Every shipped class opens from the chooser when the program starts in
+// the lessons folder, as run.sh starts it.
+void TestForm1::shippedLessons()
+{
+    QFETCH(QString, name);
+    QVERIFY2(!name.isEmpty(), "no class files in lessons/");
+    const QString lessons = QDir::cleanPath(qEnvironmentVariable("VRES_SOURCE_DIR") + QStringLiteral("/lessons"));
+    QVERIFY(QDir::setCurrent(lessons));
+    Form1& w = anoijeEpilogh();
+    QCOMPARE(w.file1Path(), lessons);
+    QVERIFY(pataArxeio(w, name));
+    QTest::mouseClick(control<QPushButton>(w, "cmdOk"), Qt::LeftButton);
+    QVERIFY2(s_->mhnymata.isEmpty(), qPrintable(s_->mhnymata.join(QLatin1Char('\n'))));
+    QVERIFY(w.askhsh());
+    QVERIFY(!keimeno(w.askhsh(), "lblTitlos").isEmpty());
+    QVERIFY(s_->k.AriumosKanonvn > 0);
+    pata(w.askhsh(), "cmdArxikh");
+    QVERIFY(chooserVisible(w));
 }
 
 QTEST_MAIN(TestForm1)

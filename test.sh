@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
-ensure_packages cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-liberation python3
+ensure_packages cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-liberation python3 desktop-file-utils appstream
 
 BUILD_DIR=${BUILD_DIR:-build}
 JOBS=${JOBS:-$(nproc)}

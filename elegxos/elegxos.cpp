@@ -455,6 +455,8 @@ AnaforaArxeiou ElegxosTajhs(const QString& diadromh, const QByteArray& bytes, co
         const int ar = it.key();
         if (it.value() % 3 == 0 || mesaSePedio.contains(ar))
             continue;
+        if (swma.ypoloipoGrammh > 0 && ar >= swma.ypoloipoGrammh)
+            continue; // the text left after the last comma has its own report
         for (const int g : grammesMeKomma.value(ar)) {
             if (!xalasmenh(g))
                 continue;
@@ -564,6 +566,8 @@ AnaforaArxeiou ElegxosTajhs(const QString& diadromh, const QByteArray& bytes, co
                               .arg(merh.join(QStringLiteral(", ")));
         if (meYpoloipo)
             keimeno += QStringLiteral(" και μετά το τελευταίο κόμμα μένει %1").arg(eis(ypoloipo));
+        if (misa == 2 && meYpoloipo && swma.ypoloipoGrammh == swma.ypoloipoTeleytaia)
+            keimeno += QStringLiteral(" (μάλλον λείπει το κόμμα στο τέλος της γραμμής %1)").arg(swma.ypoloipoTeleytaia);
         keimeno += QStringLiteral(" — δεν θα μπει στην άσκηση· κάθε λέξη θέλει σωστή γραφή, λάθος γραφή και αριθμό "
                                   "κανόνα, το καθένα με κόμμα");
         add(swma.pedia.at(K * 3).prwth, B::Sfalma, E::MishTeleytaiaLejh, keimeno);

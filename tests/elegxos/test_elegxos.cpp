@@ -221,6 +221,9 @@ void TestElegxos::classFiles_data()
                    QRegularExpression(QStringLiteral("^λέξη5")), QStringLiteral(",λέξη5"))))
         << true << QStringList{"γραμμή 6: ΠΡΟΣΟΧΗ|«2»|γραμμή 7"};
 
+    QTest::newRow("last comma of the file missing")
+        << arxeio(tajh(allagh(10, QStringLiteral("λέξη10,λάθος10,2")))) << true
+        << QStringList{"γραμμή 2: ΠΡΟΣΟΧΗ|10|9", "γραμμή 12: ΣΦΑΛΜΑ|«λέξη10», «λάθος10»|«2»"};
     QTest::newRow("partial last row") << arxeio(tajh(seires(10) << QStringLiteral("λέξη11,λάθος11,"))) << true
                                       << QStringList{"γραμμή 13: ΣΦΑΛΜΑ|«λέξη11», «λάθος11»"};
     QTest::newRow("text after the last comma") << arxeio(tajh(seires(10) << QStringLiteral("λέξη11"))) << true
@@ -388,6 +391,7 @@ void TestElegxos::exitCodes_data()
     QTest::newRow("class file with an error") << QStringList{"@error/Τάξη Α.txt"} << 1 << "ΣΦΑΛΜΑ";
     QTest::newRow("warnings only") << QStringList{"@warning"} << 0 << "ΠΡΟΣΟΧΗ";
     QTest::newRow("one clean, one with an error") << QStringList{"@ok", "@error"} << 1 << "Αποτέλεσμα";
+    QTest::newRow("rules file by itself") << QStringList{"@ok/kanones.txt"} << 0 << "Αρχείο κανόνων: ";
     QTest::newRow("help") << QStringList{"--help"} << 0 << "Χρήση";
     QTest::newRow("no path") << QStringList{} << 2 << "--help";
     QTest::newRow("unknown option") << QStringList{"--xyz", "@ok"} << 2 << "«--xyz»";

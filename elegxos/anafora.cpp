@@ -52,9 +52,13 @@ AnaforaArxeiou mhAnagnvsimo(const QString& diadromh, bool kanones)
     return a;
 }
 
-QStringList tajeisFakelou(const QString& fakelos)
+// The class files the start window lists: the pattern matched case for case.
+// With paromoia, also names that differ only in case; their reports say why
+// a pupil will not see them.
+QStringList tajeisFakelou(const QString& fakelos, bool paromoia = false)
 {
-    return QDir(fakelos).entryList({kMotivoTajhs}, QDir::Files, QDir::Name);
+    const QDir::Filters f = paromoia ? QDir::Files : QDir::Files | QDir::CaseSensitive;
+    return QDir(fakelos).entryList({kMotivoTajhs}, f, QDir::Name);
 }
 
 } // namespace
@@ -175,7 +179,7 @@ int ElegxosDiadromwn(const QStringList& orismata, QTextStream& out, QTextStream&
             err << QStringLiteral("vres-to-lathos-elegxos: δεν υπάρχει «%1»\n").arg(d);
             lathos = true;
         } else if (fi.isDir()) {
-            const QStringList tajeis = tajeisFakelou(d);
+            const QStringList tajeis = tajeisFakelou(d, true);
             const bool meKanones = QFileInfo(QDir(d).filePath(kOnomaKanonvn)).isFile();
             if (tajeis.isEmpty() && !meKanones) {
                 err << QStringLiteral("vres-to-lathos-elegxos: ο φάκελος «%1» δεν έχει αρχεία «%2» ούτε «%3»\n")
@@ -224,11 +228,12 @@ int ElegxosDiadromwn(const QStringList& orismata, QTextStream& out, QTextStream&
             if (bytesKanonvn)
                 kanones = kanonesGiaTajh(*bytesKanonvn);
             else
-                kanones.giati = QStringLiteral("το «%1» του φακέλου %2: η άσκηση δεν θα δείχνει κανόνες")
+                kanones.giati = QStringLiteral("το «%1» του φακέλου %2: η άσκηση θα ξεκινά με μήνυμα και δεν θα "
+                                               "δείχνει κανόνες")
                                     .arg(kOnomaKanonvn, giatiDenDiabazetai(diadromhKanonvn));
         } else {
-            kanones.giati = QStringLiteral("λείπει το «%1» από τον φάκελο της τάξης: η άσκηση το χρειάζεται για "
-                                           "τους κανόνες")
+            kanones.giati = QStringLiteral("λείπει το «%1» από τον φάκελο της τάξης: η άσκηση θα ξεκινά με μήνυμα "
+                                           "και δεν θα δείχνει κανόνες")
                                 .arg(kOnomaKanonvn);
             for (const QString& onoma : QDir(o.fakelos).entryList(QDir::Files)) {
                 if (onoma.compare(kOnomaKanonvn, Qt::CaseInsensitive) == 0) {

@@ -325,7 +325,10 @@ AnaforaArxeiou ElegxosTajhs(const QString& diadromh, const QByteArray& bytes, co
     using B = Barythta;
     using E = EidosProblhmatos;
 
-    if (!QDir::match(QStringLiteral("Τάξη*.txt"), QFileInfo(diadromh).fileName()))
+    // The start window lists class files by this pattern, matched case for case.
+    static const QRegularExpression motivo =
+        QRegularExpression::fromWildcard(QStringLiteral("Τάξη*.txt"), Qt::CaseSensitive);
+    if (!motivo.match(QFileInfo(diadromh).fileName()).hasMatch())
         a.plhrofories << QStringLiteral("σημείωση: το όνομα δεν ταιριάζει με «Τάξη*.txt», οπότε η άσκηση δεν "
                                         "θα το δείξει στη λίστα των τάξεων");
     if (bytes.isEmpty()) {

@@ -156,6 +156,7 @@ private slots:
     void rulesFile_data();
     void rulesFile();
     void unusedRulesAreJudgedOverTheWholeFolder();
+    void nameOutsideThePatternIsCheckedWithANote();
     void shippedLessonsAreClean();
     void exitCodes_data();
     void exitCodes();
@@ -362,6 +363,22 @@ void TestElegxos::unusedRulesAreJudgedOverTheWholeFolder()
     QFile::remove(dir.filePath(QStringLiteral("Τάξη Γ.txt")));
     tairiazoun(olaTaProblhmata(elegxos({dir.path()}).grammes),
                {QStringLiteral("  γραμμή 11: ΠΡΟΣΟΧΗ|κανόνας 4")});
+}
+
+void TestElegxos::nameOutsideThePatternIsCheckedWithANote()
+{
+    // The start window matches "Τάξη*.txt" case for case: "τάξη β.txt" is
+    // never offered, which the report says without calling it a problem.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    grapse(dir.filePath(QStringLiteral("τάξη β.txt")), cp1253(crlf(tajh(seires(10)))));
+    grapse(dir.filePath(QStringLiteral("kanones.txt")), kanones(3));
+    const Ektelesh e = elegxos({dir.path()});
+    const qsizetype kefalida = e.grammes.indexOf(QStringLiteral("Αρχείο τάξης: %1").arg(dir.filePath(QStringLiteral("τάξη β.txt"))));
+    QVERIFY2(kefalida >= 0, qPrintable(e.grammes.join(u'\n')));
+    QVERIFY(e.grammes.value(kefalida + 1).startsWith(QStringLiteral("  σημείωση: το όνομα δεν ταιριάζει")));
+    QCOMPARE(olaTaProblhmata(e.grammes), QStringList{});
+    QCOMPARE(e.kwdikos, 0);
 }
 
 void TestElegxos::shippedLessonsAreClean()

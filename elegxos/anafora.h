@@ -1,6 +1,6 @@
 #pragma once
 
-#include "elegxos.h"
+#include "analysh.h"
 
 #include <QTextStream>
 

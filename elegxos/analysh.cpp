@@ -1,4 +1,4 @@
-#include "elegxos.h"
+#include "analysh.h"
 
 #include "anagnwsh.h"
 #include "katastash.h"

@@ -19,7 +19,7 @@ fi
 ensure_packages "${packages[@]}"
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --parallel "${JOBS:-$(nproc)}"
+cmake --build build --parallel "${JOBS:-$(nproc)}" --target vres-to-lathos
 
 # The lesson folder is the current folder, so the chooser opens on it.
 cd lessons

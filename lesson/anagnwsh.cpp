@@ -8,6 +8,17 @@ namespace {
 // format; beyond it only as far as the body could reach.
 constexpr int kMegistoDhlwmeno = 32767;
 
+// Appends to the field. Most fields lie within one line: then the field is
+// made at its exact size at once, cheaper than an append to an empty text,
+// which allocates room to grow.
+void prosthikh(QString& pedio, QStringView kommati)
+{
+    if (pedio.isEmpty())
+        pedio = kommati.toString();
+    else
+        pedio.append(kommati);
+}
+
 PinakasKeimenwn neosPinakas(qsizetype grammes)
 {
     return PinakasKeimenwn(grammes + 1);
@@ -39,15 +50,15 @@ void GemismaPinaka(Katastash& k, LineSource& grammes)
     k.Eyrhma = false;
     int Sthlh = 1;
     while (!grammes.atEnd()) {
-        const QString grammh = grammes.next();
+        const QStringView grammh = grammes.nextView();
         qsizetype arxh = 0;
         for (;;) {
             const qsizetype komma = grammh.indexOf(u',', arxh);
             if (komma < 0) {
-                k.Pedio.append(QStringView(grammh).mid(arxh));
+                prosthikh(k.Pedio, grammh.mid(arxh));
                 break;
             }
-            k.Pedio.append(QStringView(grammh).mid(arxh, komma - arxh));
+            prosthikh(k.Pedio, grammh.mid(arxh, komma - arxh));
             arxh = komma + 1;
             if (k.Grammh >= k.Pinakas.size())
                 k.Pinakas.resize(k.Grammh + 1);

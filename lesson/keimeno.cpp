@@ -89,20 +89,47 @@ constexpr char16_t kWindows1253High[128] = {
     0x03C8, 0x03C9, 0x03CA, 0x03CB, 0x03CC, 0x03CD, 0x03CE, kUndefined, // F8
 };
 
-bool isValidUtf8WithMultibyte(const QByteArray& bytes)
+// False as soon as the bytes break the shape of UTF-8: a continuation byte
+// without a lead, a lead without its continuations, or a byte no UTF-8 holds.
+// Cheaper than decoding, and a Greek Windows-1253 text fails it within its
+// first word. Finer rules (overlong forms, surrogates) are left to the decoder.
+bool mightBeUtf8WithMultibyte(const QByteArray& bytes)
 {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto* const end = p + bytes.size();
     bool multibyte = false;
-    for (const char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            multibyte = true;
-            break;
+    while (p < end) {
+        const unsigned char lead = *p++;
+        if (lead < 0x80)
+            continue;
+        int continuations;
+        if (lead >= 0xC0 && lead < 0xE0)
+            continuations = 1;
+        else if (lead >= 0xE0 && lead < 0xF0)
+            continuations = 2;
+        else if (lead >= 0xF0 && lead < 0xF8)
+            continuations = 3;
+        else
+            return false;
+        if (end - p < continuations)
+            return false;
+        for (int i = 0; i < continuations; ++i, ++p) {
+            if ((*p & 0xC0) != 0x80)
+                return false;
         }
+        multibyte = true;
     }
-    if (!multibyte)
-        return false;
+    return multibyte;
+}
+
+// The bytes as UTF-8 when they are all valid UTF-8.
+std::optional<QString> decodeValidUtf8(const QByteArray& bytes)
+{
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = decoder.decode(bytes);
-    return !decoder.hasError();
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text.normalized(QString::NormalizationForm_C);
 }
 
 QString decodeWith(QStringDecoder::Encoding encoding, const QByteArray& bytes)
@@ -138,15 +165,16 @@ LessonText decodeLessonBytes(const QByteArray& bytes)
     } else if (bytes.startsWith("\xFE\xFF")) {
         result.encoding = TextEncoding::Utf16BE;
         result.text = decodeWith(QStringDecoder::Utf16BE, bytes.mid(2));
-    } else if (isValidUtf8WithMultibyte(bytes)) {
+    } else if (auto utf8 = mightBeUtf8WithMultibyte(bytes) ? decodeValidUtf8(bytes) : std::nullopt) {
         result.encoding = TextEncoding::Utf8;
-        result.text = decodeWith(QStringDecoder::Utf8, bytes);
+        result.text = std::move(*utf8);
     } else {
         result.encoding = TextEncoding::Windows1253;
         result.text.resize(bytes.size());
         QChar* out = result.text.data();
+        const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
         for (qsizetype i = 0; i < bytes.size(); ++i)
-            out[i] = decodeWindows1253(static_cast<unsigned char>(bytes[i]));
+            out[i] = QChar(in[i] < 0x80 ? char16_t(in[i]) : kWindows1253High[in[i] - 0x80]);
     }
     return result;
 }
@@ -170,11 +198,43 @@ QStringList splitLines(const QString& text)
     return lines;
 }
 
+LineSource LineSource::fromText(const QString& text)
+{
+    LineSource source;
+    source.text_ = text;
+    return source;
+}
+
+QStringView LineSource::nextView()
+{
+    if (atEnd())
+        return {};
+    if (fromLines_)
+        return lines_.at(pos_++);
+    const QChar* const chars = text_.constData();
+    const qsizetype n = text_.size();
+    const qsizetype start = pos_;
+    qsizetype i = start;
+    while (i < n && chars[i] != u'\r' && chars[i] != u'\n')
+        ++i;
+    pos_ = i + 1;
+    if (i + 1 < n && chars[i] == u'\r' && chars[i + 1] == u'\n')
+        ++pos_;
+    return QStringView(chars + start, i - start);
+}
+
 qsizetype LineSource::remainingCharacters() const
 {
     qsizetype total = 0;
-    for (qsizetype i = pos_; i < lines_.size(); ++i)
-        total += lines_.at(i).size();
+    if (fromLines_) {
+        for (qsizetype i = pos_; i < lines_.size(); ++i)
+            total += lines_.at(i).size();
+        return total;
+    }
+    for (qsizetype i = pos_; i < text_.size(); ++i) {
+        if (text_.at(i) != u'\r' && text_.at(i) != u'\n')
+            ++total;
+    }
     return total;
 }
 

@@ -34,21 +34,27 @@ LessonText decodeLessonBytes(const QByteArray& bytes);
 QStringList splitLines(const QString& text);
 
 // Lines read one by one with an end-of-file test, from a file or from text.
+// From text, the lines are found as they are read (as splitLines finds them),
+// so a large file is not copied line by line first.
 class LineSource {
 public:
     LineSource() = default;
-    explicit LineSource(QStringList lines) : lines_(std::move(lines)) {}
-    static LineSource fromText(const QString& text) { return LineSource(splitLines(text)); }
+    explicit LineSource(QStringList lines) : lines_(std::move(lines)), fromLines_(true) {}
+    static LineSource fromText(const QString& text);
 
-    bool atEnd() const { return pos_ >= lines_.size(); }
+    bool atEnd() const { return fromLines_ ? pos_ >= lines_.size() : pos_ >= text_.size(); }
     // The next line; empty text once at the end.
-    QString next() { return atEnd() ? QString() : lines_.at(pos_++); }
+    QString next() { return fromLines_ ? (atEnd() ? QString() : lines_.at(pos_++)) : nextView().toString(); }
+    // The same, without a copy: valid while the source lives.
+    QStringView nextView();
     // Characters in the lines not read yet, line ends not counted.
     qsizetype remainingCharacters() const;
 
 private:
     QStringList lines_;
-    qsizetype pos_ = 0;
+    QString text_;
+    bool fromLines_ = false;
+    qsizetype pos_ = 0; // the next line, or the next character of text_
 };
 
 // Reads a whole lesson file. On failure returns nothing and, when error is

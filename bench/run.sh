@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds the speed programs and prints the figures as a Markdown table.
+#   BUILD_DIR=...  build folder (default: build-bench)
+#   CORES=N        run pinned to N CPUs, as on the 2-core target (default 2; 0: all)
+#   RUNS=N         repetitions per figure (default: each figure's own)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+ensure_packages cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-liberation xvfb xauth dbus-daemon
+
+BUILD_DIR=${BUILD_DIR:-build-bench}
+CORES=${CORES:-2}
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$BUILD_DIR" --target vres-bench bench-bare-window bench-start-window >/dev/null
+
+pin=()
+if [ "$CORES" -gt 0 ] && [ "$(nproc)" -gt "$CORES" ]; then
+    pin=(taskset -c "0-$((CORES - 1))")
+fi
+runs=()
+if [ -n "${RUNS:-}" ]; then
+    runs=(--runs "$RUNS")
+fi
+bench="$BUILD_DIR/bench/vres-bench"
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
+
+echo "Machine: $(nproc) CPUs ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)), run on ${CORES/#0/all}" \
+     "of them; load average $(cut -d' ' -f1-3 /proc/loadavg); $(uname -sr)"
+echo
+"${pin[@]}" env QT_QPA_PLATFORM=offscreen "$bench" --parts ab "${runs[@]}"
+"${pin[@]}" env QT_QPA_PLATFORM=offscreen "$bench" --parts c "${runs[@]}" | grep '^| (c)'
+# X11 as on a desktop: a screen of 1920x1080 and a session bus (without one,
+# Qt tries to start a bus at every start, which slows both windows alike).
+"${pin[@]}" dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb \
+    "$bench" --parts c "${runs[@]}" 2> >(grep -v '^dbus-daemon' >&2) | grep '^| (c)'

@@ -1,0 +1,295 @@
+// Speed figures of the lesson core and of start-up; run on request, not a test.
+//   vres-bench [--parts abc] [--runs N]
+// (a) reading a maximal class file and a rules file of 1,000 rules through the
+//     start-up readers; (b) the logic of one deal on K = 9 and K = 32,766;
+// (c) main() to the first frame of the start window against a bare window,
+//     each a separate process, alternated; the platform is the one in
+//     QT_QPA_PLATFORM.
+// vres-bench --read-once FOLDER is the child process of (a).
+#include "anagnwsh.h"
+#include "katastash.h"
+#include "moirasma.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
+}
+
+double microseconds(Clock::duration d)
+{
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+
+// A Greek word of `length` letters in Windows-1253: small letters, some accented.
+QByteArray leksh(QRandomGenerator& gen, int length)
+{
+    static const QByteArray grammata =
+        "\xE1\xE2\xE3\xE4\xE5\xE6\xE7\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF\xF0\xF1\xF3\xF4\xF5\xF6\xF7\xF8\xF9";
+    static const QByteArray tonismena = "\xDC\xDD\xDE\xDF\xFC\xFD\xFE";
+    QByteArray w;
+    for (int i = 0; i < length; ++i)
+        w += grammata.at(gen.bounded(int(grammata.size())));
+    w[gen.bounded(length)] = tonismena.at(gen.bounded(int(tonismena.size())));
+    return w;
+}
+
+constexpr int kMegistesGrammes = 32766;
+constexpr int kKanones = 1000;
+
+// The largest class file the format allows, about 1 MB, and a rules file.
+void grapseMauhmata(const QString& tajh, const QString& kanones)
+{
+    QRandomGenerator gen(1253);
+    QByteArray bytes = "\xD4\xDC\xEE\xE7 \xC2\xE5\xED\xE9\xEA\xDE\r\n" + QByteArray::number(kMegistesGrammes) + "\r\n";
+    for (int row = 1; row <= kMegistesGrammes; ++row) {
+        const QByteArray sosth = leksh(gen, 10 + gen.bounded(6));
+        QByteArray lauos = sosth;
+        lauos[gen.bounded(int(lauos.size()))] = '\xE9';
+        bytes += sosth + ',' + lauos + ',' + QByteArray::number(row % kKanones) + ",\r\n";
+    }
+    QFile f(tajh);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(tajh));
+    f.close();
+
+    QByteArray rules = QByteArray::number(kKanones) + "\r\n";
+    for (int r = 1; r <= kKanones; ++r) {
+        QByteArray kanonas, paradeigmata, ejaireseis;
+        for (int i = 0; i < 14; ++i)
+            kanonas += leksh(gen, 3 + gen.bounded(8)) + ' ';
+        for (int i = 0; i < 8; ++i)
+            paradeigmata += leksh(gen, 5 + gen.bounded(6)) + ", ";
+        for (int i = 0; i < 4; ++i)
+            ejaireseis += leksh(gen, 5 + gen.bounded(6)) + ", ";
+        rules += kanonas + "\r\n" + paradeigmata + "\r\n" + ejaireseis + "\r\n";
+    }
+    QFile g(kanones);
+    if (!g.open(QIODevice::WriteOnly) || g.write(rules) != rules.size())
+        qFatal("cannot write %s", qPrintable(kanones));
+}
+
+constexpr auto kTajh = "Τάξη Μέγιστη.txt";
+
+// The readings of a child process: the first of a run, into an empty state
+// on a young heap (every page new to the process), then again into the same
+// state, as a later drill window reads over the tables of the earlier one.
+int diabasmataPaidiou(const QString& fakelos)
+{
+    Katastash k;
+    k.ArxeioTajhs = QDir(fakelos).filePath(QString::fromUtf8(kTajh));
+    k.ArxeioKanonvn = QDir(fakelos).filePath(QStringLiteral("kanones.txt"));
+    double ms[2];
+    for (double& m : ms) {
+        ApotelesmaTajhs apotelesma;
+        const auto t0 = Clock::now();
+        const bool ok = DiabasmaArxeiouTajhs(k, apotelesma) && DiabasmaArxeiouKanonvn(k);
+        const auto t1 = Clock::now();
+        if (!ok)
+            return 1;
+        m = microseconds(t1 - t0) / 1000.0;
+    }
+    std::printf("%.4f %.4f %d %d\n", ms[0], ms[1], k.Grammh - 1, k.AriumosKanonvn);
+    return 0;
+}
+
+void partA(const QString& fakelos, int runs)
+{
+    const QString tajh = QDir(fakelos).filePath(QString::fromUtf8(kTajh));
+    const QString kanonesPath = QDir(fakelos).filePath(QStringLiteral("kanones.txt"));
+
+    // Readings one after another in this process, each into a new state.
+    std::vector<double> warm;
+    int grammes = 0, kanones = 0;
+    for (int i = 0; i < runs; ++i) {
+        Katastash k;
+        k.ArxeioTajhs = tajh;
+        k.ArxeioKanonvn = kanonesPath;
+        ApotelesmaTajhs apotelesma;
+        const auto t0 = Clock::now();
+        const bool ok = DiabasmaArxeiouTajhs(k, apotelesma) && DiabasmaArxeiouKanonvn(k);
+        const auto t1 = Clock::now();
+        if (!ok)
+            qFatal("reading the generated lesson failed");
+        warm.push_back(microseconds(t1 - t0) / 1000.0);
+        grammes = k.Grammh - 1;
+        kanones = k.AriumosKanonvn;
+    }
+
+    std::vector<double> first, again;
+    for (int i = 0; i < runs; ++i) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--read-once"), fakelos});
+        double a = 0, b = 0;
+        int g = 0, m = 0;
+        if (!p.waitForFinished(60000) || p.exitCode() != 0
+            || std::sscanf(p.readAllStandardOutput().constData(), "%lf %lf %d %d", &a, &b, &g, &m) != 4)
+            qFatal("reading the generated lesson failed");
+        first.push_back(a);
+        again.push_back(b);
+    }
+    std::printf("| (a) class file of %d rows (%lld bytes) + rules file of %d rules (%lld bytes), read | %.2f ms | <= 10 ms |\n",
+                grammes, static_cast<long long>(QFileInfo(tajh).size()), kanones,
+                static_cast<long long>(QFileInfo(kanonesPath).size()), median(warm));
+    std::printf("| (a) the same, as the first reading in a new process | %.2f ms | |\n", median(first));
+    std::printf("| (a) the same, read again over the tables of that first reading | %.2f ms | |\n", median(again));
+}
+
+void partB(int K, int runs)
+{
+    constexpr int kDeals = 100000;
+    Katastash k;
+    ArxikhEpanafora(k);
+    k.Pinakas = PinakasKeimenwn(K + 1);
+    for (int row = 1; row <= K; ++row)
+        k.Pinakas[row] = {QString(), QStringLiteral("σωστή%1").arg(row), QStringLiteral("λάθος%1").arg(row),
+                          QString::number(row % 40)};
+    k.Grammh = K + 1;
+    std::vector<double> perDeal;
+    qsizetype sink = 0;
+    for (int r = 0; r < runs; ++r) {
+        const auto t0 = Clock::now();
+        for (int d = 0; d < kDeals; ++d) {
+            if (!KlhrwshErwthshs(k))
+                qFatal("deal refused");
+            const auto lejeis = LejeisErwthshs(k);
+            sink += lejeis[k.UeshLauous - 1].size() + k.AriumosKanona;
+        }
+        perDeal.push_back(microseconds(Clock::now() - t0) / kDeals);
+    }
+    std::printf("| (b) one deal's logic, K = %d (100,000 deals) | %.3f us | <= 2 us |\n", K, median(perDeal));
+    // Kept, so that the deals' results cannot be optimised away.
+    static volatile qsizetype apotelesmata;
+    apotelesmata = sink;
+}
+
+// One start of a window program: main() to first frame, and launch (just
+// before the process is started) to first frame.
+struct Ekkinhsh {
+    double mainToPaintMs = 0;
+    double launchToPaintMs = 0;
+};
+
+bool trexe(const QString& program, const QStringList& args, const QString& fakelos, Ekkinhsh& out)
+{
+    QProcess p;
+    p.setWorkingDirectory(fakelos);
+    const auto t0 = Clock::now();
+    p.start(program, args);
+    // The platform's chatter is shown only when the program fails.
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        std::fputs(p.readAllStandardError().constData(), stderr);
+        return false;
+    }
+    const QByteArray line = p.readAllStandardOutput();
+    long long us = 0, ns = 0;
+    if (std::sscanf(line.constData(), "main_to_paint_us=%lld paint_steady_ns=%lld", &us, &ns) != 2)
+        return false;
+    out.mainToPaintMs = us / 1000.0;
+    const long long launchNs = std::chrono::duration_cast<std::chrono::nanoseconds>(t0.time_since_epoch()).count();
+    out.launchToPaintMs = (ns - launchNs) / 1e6;
+    return true;
+}
+
+void partC(const QString& fakelos, int runs)
+{
+    const QString dir = QCoreApplication::applicationDirPath();
+    struct Parathyro {
+        const char* onoma;
+        QString program;
+        QStringList args;
+        std::vector<double> main, launch;
+    };
+    std::vector<Parathyro> parathyra{
+        {"bare window", dir + QStringLiteral("/bench-bare-window"), {}, {}, {}},
+        {"bare window with a line of text", dir + QStringLiteral("/bench-bare-window"), {QStringLiteral("--text")}, {}, {}},
+        {"start window", dir + QStringLiteral("/bench-start-window"), {}, {}, {}},
+    };
+    // One run of each first, to warm the page cache and the font cache; then
+    // the programs take turns, so that a change in the machine's load falls
+    // on all of them alike.
+    Ekkinhsh e;
+    for (Parathyro& p : parathyra) {
+        if (!trexe(p.program, p.args, fakelos, e)) {
+            std::printf("| (c) start-up | could not run %s | |\n", qPrintable(p.program));
+            return;
+        }
+    }
+    for (int i = 0; i < runs; ++i) {
+        for (Parathyro& p : parathyra) {
+            if (!trexe(p.program, p.args, fakelos, e))
+                qFatal("%s failed", qPrintable(p.program));
+            p.main.push_back(e.mainToPaintMs);
+            p.launch.push_back(e.launchToPaintMs);
+        }
+    }
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("default"));
+    for (const Parathyro& p : parathyra)
+        std::printf("| (c) %s, %s: main() to first frame (launch to first frame) | %.1f ms (%.1f ms) | |\n",
+                    qPrintable(platform), p.onoma, median(p.main), median(p.launch));
+    const Parathyro& bare = parathyra.front();
+    const Parathyro& start = parathyra.back();
+    std::printf("| (c) %s, start window / bare window | %.2f x (%.2f x) | <= 1.3 x |\n", qPrintable(platform),
+                median(start.main) / median(bare.main), median(start.launch) / median(bare.launch));
+    std::printf("| (c) %s, start window / bare window with text | %.2f x (%.2f x) | |\n", qPrintable(platform),
+                median(start.main) / median(parathyra[1].main), median(start.launch) / median(parathyra[1].launch));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QString parts = QStringLiteral("abc");
+    int runs = 0;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == QLatin1String("--parts"))
+            parts = args[i + 1];
+        else if (args[i] == QLatin1String("--runs"))
+            runs = args[i + 1].toInt();
+    }
+
+    if (args.size() == 3 && args[1] == QLatin1String("--read-once"))
+        return diabasmataPaidiou(args[2]);
+
+    QTemporaryDir fakelos;
+    if (!fakelos.isValid())
+        qFatal("no temporary folder");
+    grapseMauhmata(fakelos.filePath(QString::fromUtf8(kTajh)), fakelos.filePath(QStringLiteral("kanones.txt")));
+
+    std::printf("%s, %d logical CPUs available to this process\n\n", qPrintable(QSysInfo::prettyProductName()),
+                QThread::idealThreadCount());
+    std::printf("| what | median | target |\n|---|---|---|\n");
+    if (parts.contains(u'a'))
+        partA(fakelos.path(), runs > 0 ? runs : 31);
+    if (parts.contains(u'b')) {
+        partB(9, runs > 0 ? runs : 11);
+        partB(kMegistesGrammes, runs > 0 ? runs : 11);
+    }
+    if (parts.contains(u'c'))
+        partC(fakelos.path(), runs > 0 ? runs : 15);
+    return 0;
+}

@@ -180,9 +180,8 @@ void partB(int K, int runs)
         perDeal.push_back(microseconds(Clock::now() - t0) / kDeals);
     }
     std::printf("| (b) one deal's logic, K = %d (100,000 deals) | %.3f us | <= 2 us |\n", K, median(perDeal));
-    // Kept, so that the deals' results cannot be optimised away.
-    static volatile qsizetype apotelesmata;
-    apotelesmata = sink;
+    // The deals' results are used, so that they cannot be optimised away.
+    asm volatile("" : : "r"(sink) : "memory");
 }
 
 // One start of a window program: main() to first frame, and launch (just

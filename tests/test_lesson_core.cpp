@@ -180,6 +180,8 @@ void TestLessonCore::lineEnds_data()
     QTest::newRow("empty lines kept") << "α\r\n\r\nβ\r\n" << QStringList{"α", "", "β"};
     QTest::newRow("lf cr is two ends") << "α\n\rβ" << QStringList{"α", "", "β"};
     QTest::newRow("empty") << "" << QStringList{};
+    QTest::newRow("only line ends") << "\r\n\n\r" << QStringList{"", "", ""};
+    QTest::newRow("crlf at the very end") << "α\r\n" << QStringList{"α"};
 }
 
 void TestLessonCore::lineEnds()
@@ -187,6 +189,18 @@ void TestLessonCore::lineEnds()
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
     QCOMPARE(splitLines(text), lines);
+
+    // The readers take their lines from a source over the whole text.
+    LineSource source = LineSource::fromText(text);
+    qsizetype remaining = 0;
+    for (const QString& line : lines)
+        remaining += line.size();
+    QCOMPARE(source.remainingCharacters(), remaining);
+    QStringList read;
+    for (int i = 0; !source.atEnd(); ++i)
+        read << (i % 2 ? source.next() : source.nextView().toString());
+    QCOMPARE(read, lines);
+    QCOMPARE(source.next(), QString());
 }
 
 void TestLessonCore::randomValuesStayBelowOne()

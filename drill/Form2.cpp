@@ -1,6 +1,8 @@
 #include "Form2.h"
 
+#include "EmphasisLabel.h"
 #include "anagnwsh.h"
+#include "diafora.h"
 #include "elegxos.h"
 #include "katastash.h"
 #include "moirasma.h"
@@ -10,6 +12,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -64,6 +67,40 @@ QLabel* makePicture(QWidget* parent, int index, const QString& resource)
     picture->setScaledContents(true);
     picture->hide();
     return picture;
+}
+
+// The correct-spelling labels paint the mistake emphasised; apart from their
+// class they are built as makeLabel builds every label of the design.
+EmphasisLabel* makeEmphasisLabel(QWidget* parent, const LabelSpec& spec)
+{
+    auto* label = new EmphasisLabel(parent);
+    label->setText(spec.text);
+    label->setObjectName(QString::fromLatin1(spec.name));
+    label->setGeometry(twipsRect(spec.left, spec.top, spec.width, spec.height));
+    label->setFont(designFont(spec.font));
+    label->setAlignment(spec.align | Qt::AlignTop);
+    label->setWordWrap(true);
+    if (spec.border) {
+        label->setFrameShape(QFrame::Box);
+        label->setLineWidth(1);
+    }
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, spec.textColour.value_or(palette.color(QPalette::ButtonText)));
+    if (spec.backColour) {
+        palette.setColor(QPalette::Window, *spec.backColour);
+        label->setAutoFillBackground(true);
+    }
+    label->setPalette(palette);
+    label->setVisible(spec.visible);
+    return label;
+}
+
+// For labels whose text changes: their accessible name says what they are,
+// their description what they say now, so that a screen reader reads both.
+void setContent(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->setAccessibleDescription(text);
 }
 
 void setPointSize(QLabel* label, double points)
@@ -160,8 +197,8 @@ void Form2::ftiaxePlaisio()
                                    1440, 0, 855, 495, true});
     for (int i = 0; i < kLejeisErwthshs; ++i) {
         const QByteArray name = "lblLauosLejh_" + QByteArray::number(i);
-        lblLauosLejh[i] = makeLabel(this, {name.constData(), QString(), rgb(0x004000), {}, sans(18), Qt::AlignLeft, true,
-                                           7440, 960 + 720 * i, 2775, 495, false});
+        lblLauosLejh[i] = makeEmphasisLabel(this, {name.constData(), QString(), rgb(0x004000), {}, sans(18),
+                                                   Qt::AlignLeft, true, 7440, 960 + 720 * i, 2775, 495, false});
         lblLauosLejh[i]->setProperty("Index", i);
     }
 
@@ -178,6 +215,53 @@ void Form2::ftiaxePlaisio()
     tabOrder << cmdLista << cmdArxikh << cmdEnd;
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    onomataProsbashs();
+}
+
+// What a screen reader calls each control.
+void Form2::onomataProsbashs()
+{
+    const auto name = [](QWidget* control, const QString& onoma) { control->setAccessibleName(onoma); };
+    name(fraKanonas, QStringLiteral("Πλαίσιο κανόνα"));
+    name(lblkanona, QStringLiteral("Επικεφαλίδα: κανόνας"));
+    name(lblKanonas, QStringLiteral("Κανόνας"));
+    name(lblparadeigma1, QStringLiteral("Επικεφαλίδα: παραδείγματα"));
+    name(lblParadeigma, QStringLiteral("Παραδείγματα"));
+    name(lblEjairesh1, QStringLiteral("Επικεφαλίδα: εξαιρέσεις"));
+    name(lblEjairesh, QStringLiteral("Εξαιρέσεις"));
+
+    name(cmdArxikh, QStringLiteral("Αρχική σελίδα"));
+    name(cmdLista, QStringLiteral("Επόμενη ερώτηση"));
+    name(cmdEnd, QStringLiteral("Τέλος"));
+
+    name(fraBaumologia, QStringLiteral("Πλαίσιο βαθμολογίας"));
+    name(lblSostes, QStringLiteral("Επικεφαλίδα: σωστές"));
+    name(lblLauos, QStringLiteral("Επικεφαλίδα: λάθος"));
+    name(lblMetrhthsSostes, QStringLiteral("Σωστές απαντήσεις"));
+    name(lblMetrhthsLauos, QStringLiteral("Λάθος απαντήσεις"));
+    name(lblBaumologia, QStringLiteral("Επικεφαλίδα: βαθμολογία"));
+    name(lblBaumos, QStringLiteral("Βαθμός"));
+
+    name(Frame2, QStringLiteral("Λέξεις της ερώτησης"));
+    name(Frame1, QStringLiteral("Κουμπιά απάντησης"));
+    for (int i = 0; i < kLejeisErwthshs; ++i) {
+        const int p = i + 1;
+        name(Lejh[i], QStringLiteral("Λέξη %1").arg(p));
+        name(lblLauosLejh[i], QStringLiteral("Σωστή γραφή %1").arg(p));
+        name(Command[i], QStringLiteral("Κουμπί %1").arg(p));
+        Command[i]->setAccessibleDescription(QStringLiteral("Η λέξη %1 έχει το λάθος").arg(p));
+    }
+
+    name(lblBres, QStringLiteral("Βρες το λάθος"));
+    name(lblTitlos, QStringLiteral("Τίτλος τάξης"));
+    name(imgeikona1[0], QStringLiteral("Εικόνα: σωστή απάντηση"));
+    name(imgeikona1[1], QStringLiteral("Εικόνα: λάθος απάντηση"));
+    name(lblAriumosLejeon, QStringLiteral("Επικεφαλίδα: λέξεις"));
+    name(lblMetrhths, QStringLiteral("Πλήθος λέξεων"));
+
+    for (QLabel* label : {lblMetrhthsSostes, lblMetrhthsLauos})
+        setContent(label, label->text());
 }
 
 // The start-up runs while this window is still hidden: its dialogs belong
@@ -192,9 +276,9 @@ QWidget* Form2::goneasDialogou()
 bool Form2::Form_Load()
 {
     k_.Orio = seams_.erwthshOriou(goneasDialogou(), kKeimenoOriou, kTitlosOriou);
-    lblMetrhthsSostes->setText(QStringLiteral("0"));
-    lblMetrhthsLauos->setText(QStringLiteral("0"));
-    lblBaumos->setText(QString());
+    setContent(lblMetrhthsSostes, QStringLiteral("0"));
+    setContent(lblMetrhthsLauos, QStringLiteral("0"));
+    setContent(lblBaumos, QString());
     lblBaumos->show();
     k_.Pedio.clear();
 
@@ -204,7 +288,7 @@ bool Form2::Form_Load()
                       kSfalmaTajhs + u'\n' + QDir::toNativeSeparators(k_.ArxeioTajhs));
         return false;
     }
-    lblTitlos->setText(tajh.Titlos);
+    setContent(lblTitlos, tajh.Titlos);
     lblTitlos->show();
 
     // Nine different words make one question; a shorter lesson is refused
@@ -216,7 +300,7 @@ bool Form2::Form_Load()
     }
     if (tajh.MhnymaMhEyreshs)
         seams_.mhnyma(goneasDialogou(), kTitlosMhEyreshs, kMhEyresh);
-    lblMetrhths->setText(QString::number(k_.Grammh));
+    setContent(lblMetrhths, QString::number(k_.Grammh));
 
     if (!DiabasmaArxeiouKanonvn(k_)) {
         // No rules: every rule number then lies beyond the table.
@@ -245,14 +329,14 @@ void Form2::cmdLista_Click()
     imgeikona1[1]->hide();
     Mhdenismos(k_);
     for (int i = 0; i < kLejeisErwthshs; ++i) {
-        Lejh[i]->clear();
+        setContent(Lejh[i], QString());
         Lejh[i]->show();
         lblLauosLejh[i]->hide();
     }
     KlhrwshErwthshs(k_);
     const std::array<QString, 9> lejeis = LejeisErwthshs(k_);
     for (int i = 0; i < kLejeisErwthshs; ++i)
-        Lejh[i]->setText(lejeis[i]);
+        setContent(Lejh[i], lejeis[i]);
     Command[0]->setFocus();
 }
 
@@ -277,11 +361,14 @@ void Form2::Ajiologhsh()
     vacimo();
     if (k_.Apanthsh != k_.UeshLauous && k_.AriumosKanona != 0)
         EmfanisiKanona();
-    lblBaumos->setText(QString::number(YpologismosBaumoy(k_.Sostes, k_.Lauh)));
-    lblMetrhthsSostes->setText(QString::number(k_.Sostes));
-    lblMetrhthsLauos->setText(QString::number(k_.Lauh));
-    QLabel* swsth = lblLauosLejh[k_.UeshLauous - 1];
-    swsth->setText(k_.SosthLejh);
+    setContent(lblBaumos, QString::number(YpologismosBaumoy(k_.Sostes, k_.Lauh)));
+    setContent(lblMetrhthsSostes, QString::number(k_.Sostes));
+    setContent(lblMetrhthsLauos, QString::number(k_.Lauh));
+    // The correct spelling, with what the misspelled form got wrong emphasised.
+    EmphasisLabel* swsth = lblLauosLejh[k_.UeshLauous - 1];
+    const QString lauos = Lejh[k_.UeshLauous - 1]->text();
+    swsth->setEmphasisedText(k_.SosthLejh, DiaforesLejhs(k_.SosthLejh, lauos));
+    swsth->setAccessibleDescription(k_.SosthLejh);
     swsth->show();
     imgeikona1[k_.DeikthsEikonas]->show();
     cmdLista->show();
@@ -316,9 +403,9 @@ void Form2::EmfanisiKanona()
     const qsizetype L3 = kanonas[3].size();
     setPointSize(lblKanonas, L1 <= 112 ? 14 : 12);
     setPointSize(lblEjairesh, L3 < 30 ? 18 : (L3 >= 60 ? 12 : 14));
-    lblKanonas->setText(kanonas[1]);
-    lblParadeigma->setText(kanonas[2]);
-    lblEjairesh->setText(kanonas[3]);
+    setContent(lblKanonas, kanonas[1]);
+    setContent(lblParadeigma, kanonas[2]);
+    setContent(lblEjairesh, kanonas[3]);
     lblKanonas->show();
     lblParadeigma->show();
     lblEjairesh->show();
@@ -341,6 +428,20 @@ void Form2::cmdArxikh_Click()
     emit epistrofhArxikh();
     hide();
     deleteLater();
+}
+
+void Form2::keyPressEvent(QKeyEvent* event)
+{
+    const int n = event->key() - Qt::Key_0;
+    // Shift is allowed for layouts that give the digits only with it.
+    const Qt::KeyboardModifiers other = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (n < 1 || n > kLejeisErwthshs || other != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // The button's own click, so the answer flag decides as for a mouse press.
+    Command[n - 1]->click();
+    event->accept();
 }
 
 void Form2::closeEvent(QCloseEvent* event)

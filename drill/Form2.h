@@ -6,8 +6,10 @@
 
 #include <array>
 
+class EmphasisLabel;
 class QCloseEvent;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 struct Katastash;
@@ -49,9 +51,13 @@ public slots:
 protected:
     // Closing the window through its title bar ends the program, as "ΤΕΛΟΣ" does.
     void closeEvent(QCloseEvent* event) override;
+    // The digit keys 1..9, main row or keypad, press the answer button of
+    // that number.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ftiaxePlaisio();
+    void onomataProsbashs();
     QWidget* goneasDialogou();
 
     void jevacimo();
@@ -75,7 +81,7 @@ private:
     std::array<QLabel*, 2> imgeikona1{};
     QLabel* lblAriumosLejeon = nullptr;
     QLabel* lblMetrhths = nullptr;
-    std::array<QLabel*, 9> lblLauosLejh{};
+    std::array<EmphasisLabel*, 9> lblLauosLejh{};
 
     QLabel* lblkanona = nullptr;
     QLabel* lblKanonas = nullptr;

@@ -7,7 +7,9 @@
 // Without a class file it uses the sample lesson "Τάξη Β.txt" from lessons/
 // when it is there, else a small lesson of its own; kanones.txt comes from
 // the class file's folder. Runs offscreen or under a real display.
+#include "EmphasisLabel.h"
 #include "Form2.h"
+#include "diafora.h"
 #include "katastash.h"
 #include "skripto.h"
 
@@ -23,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -55,13 +58,31 @@ bool fits(const QLabel* label, const QString& text, double points, const QString
     return false;
 }
 
+// Whether emphasising the mistake (bold letters are wider) makes a correct
+// spelling need more room than its box, or than its plain text already needs.
+bool emphasisFits(const EmphasisLabel* label, const QString& text, const TextRanges& ranges, const QString& where)
+{
+    const QSize plain = label->neededSize(text, {});
+    const QSize needed = label->neededSize(text, ranges);
+    const QRect box = label->textRect();
+    if (needed.width() <= std::max(box.width(), plain.width()) && needed.height() <= std::max(box.height(), plain.height()))
+        return true;
+    out << where << ": cut off: " << label->objectName() << " emphasised \"" << text << "\" needs " << needed.width()
+        << "x" << needed.height() << " in " << box.width() << "x" << box.height() << Qt::endl;
+    return false;
+}
+
 // Labels whose wrapped text runs out of their box, buttons whose text is
 // wider than the button.
 void listCutTexts(const QWidget* form, const QString& state)
 {
-    for (const QLabel* label : form->findChildren<QLabel*>())
-        if (label->isVisibleTo(form))
-            fits(label, label->text(), label->font().pointSizeF(), state);
+    for (const QLabel* label : form->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(form))
+            continue;
+        fits(label, label->text(), label->font().pointSizeF(), state);
+        if (const auto* emphasis = qobject_cast<const EmphasisLabel*>(label))
+            emphasisFits(emphasis, emphasis->text(), emphasis->emphasis(), state);
+    }
     for (const QPushButton* button : form->findChildren<QPushButton*>()) {
         if (!button->isVisibleTo(form))
             continue;
@@ -156,13 +177,14 @@ int main(int argc, char* argv[])
 
     // Every word and rule of the lesson, in the label that would show it.
     const auto* lejh = form.findChild<QLabel*>(QStringLiteral("Lejh_0"));
-    const auto* swsth = form.findChild<QLabel*>(QStringLiteral("lblLauosLejh_0"));
+    const auto* swsth = form.findChild<EmphasisLabel*>(QStringLiteral("lblLauosLejh_0"));
     int cut = 0;
     for (int r = 1; r < k.Grammh; ++r) {
         const QString where = QStringLiteral("row %1").arg(r);
         cut += !fits(lejh, k.Pinakas[r][1], lejh->font().pointSizeF(), where);
         cut += !fits(lejh, k.Pinakas[r][2], lejh->font().pointSizeF(), where);
         cut += !fits(swsth, k.Pinakas[r][1], swsth->font().pointSizeF(), where);
+        cut += !emphasisFits(swsth, k.Pinakas[r][1], DiaforesLejhs(k.Pinakas[r][1], k.Pinakas[r][2]), where);
     }
     const auto* kanonas = form.findChild<QLabel*>(QStringLiteral("lblKanonas"));
     const auto* paradeigma = form.findChild<QLabel*>(QStringLiteral("lblParadeigma"));
@@ -189,10 +211,12 @@ int main(int argc, char* argv[])
     shot(QStringLiteral("02_waiting"));
     press(k.UeshLauous);
     shot(QStringLiteral("03_right"));
-    // A wrong answer on a word with a rule opens the panel.
+    // A wrong answer on a word with a rule opens the panel (a lesson without
+    // rule numbers shows a wrong answer without it).
+    int deals = 0;
     do {
         next->click();
-    } while (k.AriumosKanona == 0);
+    } while (k.AriumosKanona == 0 && ++deals < 1000);
     press(k.UeshLauous % 9 + 1);
     shot(QStringLiteral("04_wrong_panel"));
 

@@ -74,24 +74,7 @@ QLabel* makePicture(QWidget* parent, int index, const QString& resource)
 EmphasisLabel* makeEmphasisLabel(QWidget* parent, const LabelSpec& spec)
 {
     auto* label = new EmphasisLabel(parent);
-    label->setText(spec.text);
-    label->setObjectName(QString::fromLatin1(spec.name));
-    label->setGeometry(twipsRect(spec.left, spec.top, spec.width, spec.height));
-    label->setFont(designFont(spec.font));
-    label->setAlignment(spec.align | Qt::AlignTop);
-    label->setWordWrap(true);
-    if (spec.border) {
-        label->setFrameShape(QFrame::Box);
-        label->setLineWidth(1);
-    }
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, spec.textColour.value_or(palette.color(QPalette::ButtonText)));
-    if (spec.backColour) {
-        palette.setColor(QPalette::Window, *spec.backColour);
-        label->setAutoFillBackground(true);
-    }
-    label->setPalette(palette);
-    label->setVisible(spec.visible);
+    applyLabelSpec(label, spec);
     return label;
 }
 

@@ -20,30 +20,33 @@ QFont designFont(const FontSpec& spec)
     return font;
 }
 
-QLabel* makeLabel(QWidget* parent, const LabelSpec& spec)
+void applyLabelSpec(QLabel* label, const LabelSpec& spec)
 {
-    auto* label = new QLabel(spec.text, parent);
+    label->setText(spec.text);
     label->setObjectName(QString::fromLatin1(spec.name));
     label->setGeometry(twipsRect(spec.left, spec.top, spec.width, spec.height));
     label->setFont(designFont(spec.font));
     label->setAlignment(spec.align | Qt::AlignTop);
     label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
     if (spec.border) {
         label->setFrameShape(QFrame::Box);
         label->setLineWidth(1);
     }
     QPalette palette = label->palette();
-    if (spec.textColour)
-        palette.setColor(QPalette::WindowText, *spec.textColour);
-    else
-        palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
+    palette.setColor(QPalette::WindowText, spec.textColour.value_or(palette.color(QPalette::ButtonText)));
     if (spec.backColour) {
         palette.setColor(QPalette::Window, *spec.backColour);
         label->setAutoFillBackground(true);
     }
     label->setPalette(palette);
     label->setVisible(spec.visible);
+}
+
+QLabel* makeLabel(QWidget* parent, const LabelSpec& spec)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    applyLabelSpec(label, spec);
     return label;
 }
 

@@ -38,6 +38,8 @@ struct LabelSpec {
 
 // A fixed-size label: text wrapped at word boundaries, cut off beyond its box.
 QLabel* makeLabel(QWidget* parent, const LabelSpec& spec);
+// The same setup on a label of a kind of its own.
+void applyLabelSpec(QLabel* label, const LabelSpec& spec);
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, const FontSpec& font,
                         int left, int top, int width, int height);
 // A frame without caption, with the standard frame border; its children are

@@ -4,8 +4,8 @@
 
 namespace {
 
-// N as declared is kept exactly within the 16-bit range of the lesson
-// format; beyond it only as far as the body could reach.
+// N as declared sizes the table within the 16-bit range of the lesson
+// format; a larger N is not trusted with memory: the rows read grow the table.
 constexpr int kMegistoDhlwmeno = 32767;
 
 // Appends to the field. Most fields lie within one line: then the field is
@@ -33,12 +33,7 @@ ApotelesmaTajhs DiabasmaTajhs(Katastash& k, LineSource& grammes)
     apotelesma.Titlos = grammes.next();
     const int N = numberFromText(grammes.next());
     apotelesma.DhlwmenesGrammes = N;
-    qsizetype megethos = std::max(N, 0);
-    if (megethos > kMegistoDhlwmeno) { // every row needs at least three commas
-        const qsizetype ftanei = std::max<qsizetype>(kMegistoDhlwmeno, grammes.remainingCharacters() / 3 + 1);
-        megethos = std::min(megethos, ftanei);
-    }
-    k.Pinakas = neosPinakas(megethos);
+    k.Pinakas = neosPinakas(std::clamp(N, 0, kMegistoDhlwmeno));
     GemismaPinaka(k, grammes);
     apotelesma.MhnymaMhEyreshs = !k.Orio.isEmpty() && !k.Eyrhma;
     return apotelesma;

@@ -223,21 +223,6 @@ QStringView LineSource::nextView()
     return QStringView(chars + start, i - start);
 }
 
-qsizetype LineSource::remainingCharacters() const
-{
-    qsizetype total = 0;
-    if (fromLines_) {
-        for (qsizetype i = pos_; i < lines_.size(); ++i)
-            total += lines_.at(i).size();
-        return total;
-    }
-    for (qsizetype i = pos_; i < text_.size(); ++i) {
-        if (text_.at(i) != u'\r' && text_.at(i) != u'\n')
-            ++total;
-    }
-    return total;
-}
-
 std::optional<QByteArray> readFileBytes(const QString& path, QString* error)
 {
     const QFileInfo info(path);

@@ -47,8 +47,6 @@ public:
     QString next() { return fromLines_ ? (atEnd() ? QString() : lines_.at(pos_++)) : nextView().toString(); }
     // The same, without a copy: valid while the source lives.
     QStringView nextView();
-    // Characters in the lines not read yet, line ends not counted.
-    qsizetype remainingCharacters() const;
 
 private:
     QStringList lines_;

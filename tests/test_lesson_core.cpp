@@ -192,10 +192,6 @@ void TestLessonCore::lineEnds()
 
     // The readers take their lines from a source over the whole text.
     LineSource source = LineSource::fromText(text);
-    qsizetype remaining = 0;
-    for (const QString& line : lines)
-        remaining += line.size();
-    QCOMPARE(source.remainingCharacters(), remaining);
     QStringList read;
     for (int i = 0; !source.atEnd(); ++i)
         read << (i % 2 ? source.next() : source.nextView().toString());

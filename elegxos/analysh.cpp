@@ -74,23 +74,15 @@ MorfhKanona morfhKanona(const QString& s)
     return arxizeiMeAriumo(s) ? MorfhKanona::MeKeimeno : MorfhKanona::OxiAriumos;
 }
 
-// Start of each line in the text, line for line as splitLines gives them.
+// Start of each line in the text, line for line as the readers see them.
 QList<qsizetype> arxesGrammwn(const QString& text)
 {
     QList<qsizetype> arxes;
-    const qsizetype n = text.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        arxes.append(start);
-        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
+    LineSource grammes = LineSource::fromText(text);
+    while (!grammes.atEnd()) {
+        arxes.append(grammes.offset());
+        grammes.nextView();
     }
-    if (start < n)
-        arxes.append(start);
     return arxes;
 }
 

@@ -182,19 +182,9 @@ LessonText decodeLessonBytes(const QByteArray& bytes)
 QStringList splitLines(const QString& text)
 {
     QStringList lines;
-    const qsizetype n = text.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        lines.append(text.mid(start));
+    LineSource source = LineSource::fromText(text);
+    while (!source.atEnd())
+        lines.append(source.nextView().toString());
     return lines;
 }
 

@@ -47,6 +47,8 @@ public:
     QString next() { return fromLines_ ? (atEnd() ? QString() : lines_.at(pos_++)) : nextView().toString(); }
     // The same, without a copy: valid while the source lives.
     QStringView nextView();
+    // Where the next line starts in the text of a source made by fromText.
+    qsizetype offset() const { return fromLines_ ? 0 : pos_; }
 
 private:
     QStringList lines_;

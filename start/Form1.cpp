@@ -8,22 +8,30 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
+#include <QPaintEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTreeWidget>
 
 #include <algorithm>
 #include <functional>
+#include <future>
 
 namespace {
 
 const QString kMotivoTajhs = QStringLiteral("Τάξη*.txt");
 const QString kArxeioKanonvn = QStringLiteral("kanones.txt");
+
+// The one text of the first frame.
+constexpr FontSpec kGrammatoseiraEnarjhs{Gramatoseira::SansSerif, 13.5, true};
 
 constexpr int kRolosDiadromhs = Qt::UserRole;     // absolute path of a drive or folder
 constexpr int kRolosFortwmenos = Qt::UserRole + 1; // the folder's subfolders are listed
@@ -41,6 +49,57 @@ public:
             prinAnoijei();
         QComboBox::showPopup();
     }
+};
+
+// The start picture, decoded for its box in device pixels; the label still
+// stretches what is left over. The decoding runs on another thread while the
+// window is built, and the label takes the picture when it is shown. On a
+// screen of another pixel ratio it is decoded again.
+class StartPicture : public QLabel {
+public:
+    StartPicture(const QString& path, const QRect& box, QWidget* parent) : QLabel(parent), path_(path)
+    {
+        setGeometry(box);
+        setScaledContents(true);
+        ratio_ = devicePixelRatioF();
+        decoding_ = std::async(std::launch::async | std::launch::deferred, eikonaGiaKouti, path_,
+                               contentsRect().size() * ratio_);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        take();
+        QLabel::showEvent(event);
+    }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        take();
+        if (devicePixelRatioF() != ratio_) {
+            ratio_ = devicePixelRatioF();
+            setPicture(eikonaGiaKouti(path_, contentsRect().size() * ratio_));
+        }
+        QLabel::paintEvent(event);
+    }
+
+private:
+    void take()
+    {
+        if (decoding_.valid())
+            setPicture(decoding_.get());
+    }
+
+    void setPicture(const QImage& image)
+    {
+        QPixmap picture = QPixmap::fromImage(image);
+        picture.setDevicePixelRatio(ratio_);
+        setPixmap(picture);
+    }
+
+    const QString path_;
+    qreal ratio_ = 1;
+    std::future<QImage> decoding_;  // until the label has taken it
 };
 
 QString kaurhDiadromh(const QString& path)
@@ -112,6 +171,27 @@ QList<QStorageInfo> diauesimoiTomoi(const QString& fakelos)
     return tomoi;
 }
 
+void prothermanshGrammatoseirwn()
+{
+    QFontMetrics(designFont(kGrammatoseiraEnarjhs)).height();
+}
+
+QImage eikonaGiaKouti(const QString& path, const QSize& kouti)
+{
+    QImageReader reader(path);
+    const QSize full = reader.size();
+    int shrink = 1;
+    while (shrink < 8 && !kouti.isEmpty() && full.width() >= 2 * shrink * kouti.width()
+           && full.height() >= 2 * shrink * kouti.height())
+        shrink *= 2;
+    // libjpeg shrinks by 1/2, 1/4 and 1/8 while it decodes, far cheaper than
+    // decoding the whole picture; any other size would go through the
+    // reader's slow scaler.
+    if (shrink > 1)
+        reader.setScaledSize(QSize((full.width() + shrink - 1) / shrink, (full.height() + shrink - 1) / shrink));
+    return reader.read();
+}
+
 QString enwshDiadromhs(const QString& fakelos, const QString& onoma)
 {
     QString diadromh = QDir::toNativeSeparators(fakelos);
@@ -133,15 +213,40 @@ Form1::Form1(Katastash& k, DrillSeams seams, QWidget* parent)
     setAutoFillBackground(true);
     resize(twips(9915), twips(8595));
 
-    imgarxikh = new QLabel(this);
+    imgarxikh = new StartPicture(QStringLiteral(":/eikones/arxikh.jpg"), twipsRect(2880, 360, 6975, 7080), this);
     imgarxikh->setObjectName(QStringLiteral("imgarxikh"));
-    imgarxikh->setGeometry(twipsRect(2880, 360, 6975, 7080));
-    imgarxikh->setPixmap(QPixmap(QStringLiteral(":/eikones/arxikh.jpg")));
-    imgarxikh->setScaledContents(true);
 
-    cmdBegin = makeButton(this, "cmdBegin", QStringLiteral("ΕΝΑΡΞΗ"), {Gramatoseira::SansSerif, 13.5, true},
+    cmdBegin = makeButton(this, "cmdBegin", QStringLiteral("ΕΝΑΡΞΗ"), kGrammatoseiraEnarjhs,
                           5280, 7680, 1815, 855);
+    connect(cmdBegin, &QPushButton::clicked, this, &Form1::cmdBegin_Click);
 
+    // The chooser is built when it is first shown, at the folder that is
+    // current now: nothing of it is on the first frame.
+    arxikosFakelos_ = QDir::currentPath();
+
+    Form_Load();
+}
+
+Form1::~Form1()
+{
+    // A drill window still open when the program ends goes with this one.
+    delete form2_.data();
+}
+
+Form2* Form1::askhsh() const
+{
+    return form2_.data();
+}
+
+void Form1::Form_Load()
+{
+    ArxikhEpanafora(k_);
+}
+
+void Form1::ftiajeEpilogh()
+{
+    if (Dir1)
+        return;
     lblEpiloghTajhs = makeLabel(this, {"lblEpiloghTajhs", QStringLiteral("Επιλογή Τάξης"), {}, {},
                                        {Gramatoseira::SansSerif, 12, true}, Qt::AlignHCenter, false,
                                        240, 360, 2055, 375, false});
@@ -180,7 +285,6 @@ Form1::Form1(Katastash& k, DrillSeams seams, QWidget* parent)
     cmdOk = makeButton(this, "cmdOk", QStringLiteral("OK"), {Gramatoseira::SansSerif, 18}, 1320, 6120, 855, 615);
     cmdOk->setVisible(false);
 
-    connect(cmdBegin, &QPushButton::clicked, this, &Form1::cmdBegin_Click);
     connect(Drive1, &QComboBox::currentIndexChanged, this, &Form1::Drive1_Change);
     connect(Dir1, &QTreeWidget::itemExpanded, this, &Form1::fortwshYpofakelwn);
     connect(Dir1, &QTreeWidget::itemActivated, this,
@@ -188,31 +292,13 @@ Form1::Form1(Katastash& k, DrillSeams seams, QWidget* parent)
     connect(File1, &QListWidget::itemSelectionChanged, this, &Form1::File1_Click);
     connect(cmdOk, &QPushButton::clicked, this, &Form1::cmdOk_Click);
 
-    // The three lists start at the process's current folder.
     gemismaDrive1();
-    setDir1Path(QDir::currentPath());
-
-    Form_Load();
-}
-
-Form1::~Form1()
-{
-    // A drill window still open when the program ends goes with this one.
-    delete form2_.data();
-}
-
-Form2* Form1::askhsh() const
-{
-    return form2_.data();
-}
-
-void Form1::Form_Load()
-{
-    ArxikhEpanafora(k_);
+    setDir1Path(arxikosFakelos_);
 }
 
 void Form1::cmdBegin_Click()
 {
+    ftiajeEpilogh();
     Drive1->show();
     Dir1->show();
     File1->show();
@@ -229,7 +315,7 @@ void Form1::cmdBegin_Click()
 void Form1::gemismaDrive1()
 {
     const QString epilegmenh = Drive1->currentData(kRolosDiadromhs).toString();
-    QList<QStorageInfo> tomoi = diauesimoiTomoi(QDir::currentPath());
+    QList<QStorageInfo> tomoi = diauesimoiTomoi(arxikosFakelos_);
 
     const QSignalBlocker blocker(Drive1);
     Drive1->clear();
@@ -263,6 +349,7 @@ void Form1::Drive1_Change()
 
 void Form1::setDir1Path(const QString& path)
 {
+    ftiajeEpilogh();
     const QString fakelos = kaurhDiadromh(path);
     // A folder below the tree's root stays on that drive, even when another
     // file system is mounted on the way.

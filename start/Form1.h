@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QPointer>
 #include <QStorageInfo>
@@ -27,11 +28,21 @@ bool tomosGiaMauhmata(const QByteArray& fileSystemType, const QString& rootPath)
 // hold lessons, sorted by path, and always the one that holds `fakelos`.
 QList<QStorageInfo> diauesimoiTomoi(const QString& fakelos);
 
+// Looks up the font of the start window's first frame. The first look-up of
+// a process has fontconfig survey the system's fonts, which takes longer
+// than building the window; this may run on another thread meanwhile.
+void prothermanshGrammatoseirwn();
+
+// The picture at `path` for a box of `kouti` device pixels: the smallest of
+// its whole, half, quarter and eighth sizes that still covers the box.
+QImage eikonaGiaKouti(const QString& path, const QSize& kouti);
+
 // Folder, one separator, name: also when the folder already ends in one.
 QString enwshDiadromhs(const QString& fakelos, const QString& onoma);
 
 // The start window: the start picture, "ΕΝΑΡΞΗ", and the class chooser
-// (drive list, folder tree, class file list, "OK") that opens the drill.
+// (drive list, folder tree, class file list, "OK") that opens the drill;
+// the chooser is built the first time it is shown.
 class Form1 : public QWidget {
     Q_OBJECT
 
@@ -39,17 +50,20 @@ public:
     explicit Form1(Katastash& k, DrillSeams seams = {}, QWidget* parent = nullptr);
     ~Form1() override;
 
-    // The folder open in the folder tree, and the folder the file list shows.
+    // The folder open in the folder tree, and the folder the file list shows;
+    // empty until the chooser is built ("ΕΝΑΡΞΗ" or setDir1Path).
     QString dir1Path() const { return dir1Path_; }
     QString file1Path() const { return file1Path_; }
     // Opens a folder in the folder tree (on its own drive), as a double-click
-    // on it would.
+    // on it would; builds the chooser first if it is not built yet.
     void setDir1Path(const QString& path);
     // The drill window while one is loaded, else null.
     Form2* askhsh() const;
 
 private:
     void Form_Load();
+    // Builds the chooser, hidden, with its lists at the start folder.
+    void ftiajeEpilogh();
     void cmdBegin_Click();
     void Drive1_Change();
     void Dir1_Change();
@@ -69,12 +83,14 @@ private:
 
     QLabel* imgarxikh = nullptr;
     QPushButton* cmdBegin = nullptr;
+    // The chooser: null until it is built.
     QLabel* lblEpiloghTajhs = nullptr;
     QComboBox* Drive1 = nullptr;
     QTreeWidget* Dir1 = nullptr;
     QListWidget* File1 = nullptr;
     QPushButton* cmdOk = nullptr;
 
+    QString arxikosFakelos_;                      // the process's current folder at start
     QString dir1Path_;
     QString file1Path_;
     QTreeWidgetItem* anoixtos_ = nullptr;         // the open folder's node

@@ -165,6 +165,7 @@ private slots:
     void cleanup();
 
     void opening();
+    void folderBeforeBegin();
     void filePattern();
     void okWithoutSelection();
     void selection_data();
@@ -174,6 +175,8 @@ private slots:
     void otherFolderKeepsSelection();
     void joinPath_data();
     void joinPath();
+    void pictureForBox_data();
+    void pictureForBox();
     void volumeFilter_data();
     void volumeFilter();
     void driveList();
@@ -253,16 +256,24 @@ void TestForm1::opening()
     QVERIFY(!picture->pixmap().isNull());
     QVERIFY(picture->hasScaledContents());
     QCOMPARE(picture->geometry(), QRect(192, 24, 465, 472));
+    // Decoded at the box's size in device pixels, whatever the screen's ratio.
+    QCOMPARE(picture->pixmap().deviceIndependentSize(), QSizeF(picture->size()));
     QCOMPARE(begin->text(), QStringLiteral("ΕΝΑΡΞΗ"));
     QVERIFY(picture->isVisible() && begin->isVisible());
+    // The chooser may not be built yet; if it is, it is hidden.
     for (const char* name : {"lblEpiloghTajhs", "Drive1", "Dir1", "File1", "cmdOk"}) {
-        QVERIFY2(control<QWidget>(w, name), name);
-        QVERIFY2(!control<QWidget>(w, name)->isVisible(), name);
+        const QWidget* hidden = control<QWidget>(w, name);
+        QVERIFY2(!hidden || !hidden->isVisible(), name);
     }
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
 
-    // The three lists stand at the current folder from the start.
+    // The first time the chooser is shown, the three lists stand at the
+    // folder that was current when the program started, even if the current
+    // folder has changed since.
+    QVERIFY(QDir::setCurrent(B_));
+    QTest::mouseClick(begin, Qt::LeftButton);
+    QVERIFY(chooserVisible(w));
     QCOMPARE(w.dir1Path(), A_);
     QCOMPARE(w.file1Path(), A_);
     auto* tree = control<QTreeWidget>(w, "Dir1");
@@ -273,11 +284,27 @@ void TestForm1::opening()
              QDir::cleanPath(QStorageInfo(A_).rootPath()));
     QCOMPARE(arxeia(w), (QStringList{QStringLiteral("Τάξη Α.txt"), QStringLiteral("Τάξη Β.txt"),
                                      QStringLiteral("Τάξη Γ.txt")}));
-
-    QTest::mouseClick(begin, Qt::LeftButton);
-    QVERIFY(chooserVisible(w));
     QCOMPARE(control<QLabel>(w, "lblEpiloghTajhs")->text(), QStringLiteral("Επιλογή Τάξης"));
     QCOMPARE(s_->tyxaia.sporeis, 1);
+}
+
+// A folder opened in code before "ΕΝΑΡΞΗ" is what the chooser shows when it
+// appears; nothing of the chooser shows before.
+void TestForm1::folderBeforeBegin()
+{
+    Form1 w(s_->k, s_->seams());
+    w.show();
+    w.setDir1Path(B_);
+    QCOMPARE(w.dir1Path(), B_);
+    for (const char* name : {"lblEpiloghTajhs", "Drive1", "Dir1", "File1", "cmdOk"})
+        QVERIFY2(!control<QWidget>(w, name)->isVisible(), name);
+    QVERIFY(control<QWidget>(w, "cmdBegin")->isVisible());
+
+    QTest::mouseClick(control<QPushButton>(w, "cmdBegin"), Qt::LeftButton);
+    QVERIFY(chooserVisible(w));
+    QCOMPARE(w.dir1Path(), B_);
+    QCOMPARE(w.file1Path(), B_);
+    QCOMPARE(arxeia(w), QStringList{QStringLiteral("Τάξη Ε.txt")});
 }
 
 void TestForm1::filePattern()
@@ -413,6 +440,30 @@ void TestForm1::joinPath()
     QFETCH(QString, folder);
     QFETCH(QString, expected);
     QCOMPARE(enwshDiadromhs(folder, QStringLiteral("Τάξη Α.txt")), expected);
+}
+
+void TestForm1::pictureForBox_data()
+{
+    // The start picture is 930 x 944.
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("1x screen: half") << QSize(465, 472) << QSize(465, 472);
+    QTest::newRow("2x screen: whole") << QSize(930, 944) << QSize(930, 944);
+    QTest::newRow("1.5x screen: whole, the label scales") << QSize(698, 708) << QSize(930, 944);
+    QTest::newRow("a little taller than half: whole") << QSize(465, 473) << QSize(930, 944);
+    QTest::newRow("quarter, rounded up") << QSize(232, 236) << QSize(233, 236);
+    QTest::newRow("eighth at most") << QSize(40, 40) << QSize(117, 118);
+    QTest::newRow("larger than the picture") << QSize(1200, 1200) << QSize(930, 944);
+    QTest::newRow("empty box") << QSize(0, 0) << QSize(930, 944);
+}
+
+void TestForm1::pictureForBox()
+{
+    QFETCH(QSize, box);
+    QFETCH(QSize, expected);
+    const QImage picture = eikonaGiaKouti(QStringLiteral(":/eikones/arxikh.jpg"), box);
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture.size(), expected);
 }
 
 void TestForm1::volumeFilter_data()

@@ -3,6 +3,8 @@
 #   BUILD_DIR=...  build folder (default: build-bench)
 #   CORES=N        run pinned to N CPUs, as on the 2-core target (default 2; 0: all)
 #   RUNS=N         repetitions per figure (default: each figure's own)
+#   WARM_MS=N      start-up on X11 once more, each start after N ms of keeping the
+#                  CPUs busy, so that the clock does not vary (default 100; 0: skip)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -10,6 +12,7 @@ ensure_packages cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-liber
 
 BUILD_DIR=${BUILD_DIR:-build-bench}
 CORES=${CORES:-2}
+WARM_MS=${WARM_MS:-100}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD_DIR" --target vres-bench bench-bare-window bench-start-window >/dev/null
 
@@ -35,5 +38,11 @@ echo
 "${pin[@]}" env QT_QPA_PLATFORM=offscreen "$bench" --parts c "${runs[@]}" | grep '^| (c)'
 # X11 as on a desktop: a screen of 1920x1080 and a session bus (without one,
 # Qt tries to start a bus at every start, which slows both windows alike).
-"${pin[@]}" dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb \
-    "$bench" --parts c "${runs[@]}" 2> >(grep -v '^dbus-daemon' >&2) | grep '^| (c)'
+x11() {
+    "${pin[@]}" dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb \
+        "$bench" --parts c "${runs[@]}" "$@" 2> >(grep -v '^dbus-daemon' >&2) | grep '^| (c)'
+}
+x11
+if [ "$WARM_MS" -gt 0 ]; then
+    x11 --warm "$WARM_MS"
+fi

@@ -1,10 +1,12 @@
 // Speed figures of the lesson core and of start-up; run on request, not a test.
-//   vres-bench [--parts abc] [--runs N]
+//   vres-bench [--parts abc] [--runs N] [--warm MS]
 // (a) reading a maximal class file and a rules file of 1,000 rules through the
 //     start-up readers; (b) the logic of one deal on K = 9 and K = 32,766;
 // (c) main() to the first frame of the start window against a bare window,
 //     each a separate process, alternated; the platform is the one in
-//     QT_QPA_PLATFORM.
+//     QT_QPA_PLATFORM. With --warm, every CPU of the process is kept busy for
+//     MS milliseconds before each start, so that each starts on CPUs at full
+//     clock rather than at whatever clock the last pause left them.
 // vres-bench --read-once FOLDER is the child process of (a).
 #include "anagnwsh.h"
 #include "katastash.h"
@@ -22,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -191,8 +194,28 @@ struct Ekkinhsh {
     double launchToPaintMs = 0;
 };
 
-bool trexe(const QString& program, const QStringList& args, const QString& fakelos, Ekkinhsh& out)
+// Keeps every CPU available to the process busy for `ms` milliseconds.
+void zestama(int ms)
 {
+    if (ms <= 0)
+        return;
+    std::vector<std::thread> threads;
+    const auto until = Clock::now() + std::chrono::milliseconds(ms);
+    for (int i = 0; i < QThread::idealThreadCount(); ++i) {
+        threads.emplace_back([until] {
+            volatile unsigned long spin = 0;
+            while (Clock::now() < until)
+                for (int j = 0; j < 1000; ++j)
+                    spin = spin + j;
+        });
+    }
+    for (std::thread& t : threads)
+        t.join();
+}
+
+bool trexe(const QString& program, const QStringList& args, const QString& fakelos, int warmMs, Ekkinhsh& out)
+{
+    zestama(warmMs);
     QProcess p;
     p.setWorkingDirectory(fakelos);
     const auto t0 = Clock::now();
@@ -212,7 +235,7 @@ bool trexe(const QString& program, const QStringList& args, const QString& fakel
     return true;
 }
 
-void partC(const QString& fakelos, int runs)
+void partC(const QString& fakelos, int runs, int warmMs)
 {
     const QString dir = QCoreApplication::applicationDirPath();
     struct Parathyro {
@@ -224,6 +247,8 @@ void partC(const QString& fakelos, int runs)
     std::vector<Parathyro> parathyra{
         {"bare window", dir + QStringLiteral("/bench-bare-window"), {}, {}, {}},
         {"bare window with a line of text", dir + QStringLiteral("/bench-bare-window"), {QStringLiteral("--text")}, {}, {}},
+        {"bare window with a line of text and the start picture", dir + QStringLiteral("/bench-bare-window"),
+         {QStringLiteral("--text"), QStringLiteral("--picture"), QStringLiteral(VRES_START_PICTURE)}, {}, {}},
         {"start window", dir + QStringLiteral("/bench-start-window"), {}, {}, {}},
     };
     // One run of each first, to warm the page cache and the font cache; then
@@ -231,20 +256,22 @@ void partC(const QString& fakelos, int runs)
     // on all of them alike.
     Ekkinhsh e;
     for (Parathyro& p : parathyra) {
-        if (!trexe(p.program, p.args, fakelos, e)) {
+        if (!trexe(p.program, p.args, fakelos, warmMs, e)) {
             std::printf("| (c) start-up | could not run %s | |\n", qPrintable(p.program));
             return;
         }
     }
     for (int i = 0; i < runs; ++i) {
         for (Parathyro& p : parathyra) {
-            if (!trexe(p.program, p.args, fakelos, e))
+            if (!trexe(p.program, p.args, fakelos, warmMs, e))
                 qFatal("%s failed", qPrintable(p.program));
             p.main.push_back(e.mainToPaintMs);
             p.launch.push_back(e.launchToPaintMs);
         }
     }
-    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("default"));
+    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("default"));
+    if (warmMs > 0)
+        platform += QStringLiteral(" (CPUs warmed %1 ms)").arg(warmMs);
     for (const Parathyro& p : parathyra)
         std::printf("| (c) %s, %s: main() to first frame (launch to first frame) | %.1f ms (%.1f ms) | |\n",
                     qPrintable(platform), p.onoma, median(p.main), median(p.launch));
@@ -254,6 +281,9 @@ void partC(const QString& fakelos, int runs)
                 median(start.main) / median(bare.main), median(start.launch) / median(bare.launch));
     std::printf("| (c) %s, start window / bare window with text | %.2f x (%.2f x) | |\n", qPrintable(platform),
                 median(start.main) / median(parathyra[1].main), median(start.launch) / median(parathyra[1].launch));
+    std::printf("| (c) %s, start window / bare window with text and picture | %.2f x (%.2f x) | |\n",
+                qPrintable(platform), median(start.main) / median(parathyra[2].main),
+                median(start.launch) / median(parathyra[2].launch));
 }
 
 } // namespace
@@ -263,12 +293,15 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QString parts = QStringLiteral("abc");
     int runs = 0;
+    int warmMs = 0;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == QLatin1String("--parts"))
             parts = args[i + 1];
         else if (args[i] == QLatin1String("--runs"))
             runs = args[i + 1].toInt();
+        else if (args[i] == QLatin1String("--warm"))
+            warmMs = args[i + 1].toInt();
     }
 
     if (args.size() == 3 && args[1] == QLatin1String("--read-once"))
@@ -289,6 +322,6 @@ int main(int argc, char* argv[])
         partB(kMegistesGrammes, runs > 0 ? runs : 11);
     }
     if (parts.contains(u'c'))
-        partC(fakelos.path(), runs > 0 ? runs : 15);
+        partC(fakelos.path(), runs > 0 ? runs : 15, warmMs);
     return 0;
 }

@@ -215,9 +215,12 @@ Form1::Form1(Katastash& k, DrillSeams seams, QWidget* parent)
 
     imgarxikh = new StartPicture(QStringLiteral(":/eikones/arxikh.jpg"), twipsRect(2880, 360, 6975, 7080), this);
     imgarxikh->setObjectName(QStringLiteral("imgarxikh"));
+    imgarxikh->setAccessibleName(QStringLiteral("Εικόνα: ένας μαθητής στον πίνακα δίπλα στη δασκάλα"));
 
     cmdBegin = makeButton(this, "cmdBegin", QStringLiteral("ΕΝΑΡΞΗ"), kGrammatoseiraEnarjhs,
                           5280, 7680, 1815, 855);
+    cmdBegin->setAccessibleName(QStringLiteral("Έναρξη"));
+    cmdBegin->setAccessibleDescription(QStringLiteral("Δείχνει την επιλογή της τάξης"));
     connect(cmdBegin, &QPushButton::clicked, this, &Form1::cmdBegin_Click);
 
     // The chooser is built when it is first shown, at the folder that is
@@ -284,6 +287,17 @@ void Form1::ftiajeEpilogh()
 
     cmdOk = makeButton(this, "cmdOk", QStringLiteral("OK"), {Gramatoseira::SansSerif, 18}, 1320, 6120, 855, 615);
     cmdOk->setVisible(false);
+
+    // What a screen reader says for each part of the chooser.
+    lblEpiloghTajhs->setAccessibleName(QStringLiteral("Επικεφαλίδα: επιλογή τάξης"));
+    Drive1->setAccessibleName(QStringLiteral("Δίσκος"));
+    // On Linux Qt reads a combo box's current entry as its name; the
+    // description says what the list is.
+    Drive1->setAccessibleDescription(QStringLiteral("Δίσκος: διάλεξε τον δίσκο με τα αρχεία της τάξης"));
+    Dir1->setAccessibleName(QStringLiteral("Φάκελοι"));
+    File1->setAccessibleName(QStringLiteral("Αρχεία τάξεων"));
+    cmdOk->setAccessibleName(QStringLiteral("Άνοιγμα της τάξης"));
+    cmdOk->setAccessibleDescription(QStringLiteral("Ξεκινά την άσκηση με την τάξη που διάλεξες"));
 
     connect(Drive1, &QComboBox::currentIndexChanged, this, &Form1::Drive1_Change);
     connect(Dir1, &QTreeWidget::itemExpanded, this, &Form1::fortwshYpofakelwn);

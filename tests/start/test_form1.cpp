@@ -3,6 +3,7 @@
 #include "katastash.h"
 #include "skripto.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -185,6 +186,7 @@ private slots:
     void wholeRoad();
     void shippedLessons_data();
     void shippedLessons();
+    void accessibleNames();
 
 private:
     std::unique_ptr<QTemporaryDir> riza_;
@@ -654,4 +656,34 @@ void TestForm1::shippedLessons()
 }
 
 QTEST_MAIN(TestForm1)
+void TestForm1::accessibleNames()
+{
+    // Every control a pupil can see, in both views, has a Greek name a
+    // screen reader reads out.
+    const char* const controls[] = {"imgarxikh", "cmdBegin", "lblEpiloghTajhs", "Drive1", "Dir1", "File1", "cmdOk"};
+    auto check = [&](Form1& w, int expectedVisible) {
+        QStringList names;
+        for (const char* name : controls) {
+            auto* widget = w.findChild<QWidget*>(QString::fromLatin1(name));
+            if (!widget || !widget->isVisible())
+                continue;
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY2(iface, name);
+            // A combo box on Linux is named by its entry; then its description tells.
+            QString spoken = iface->text(QAccessible::Name);
+            if (qobject_cast<QComboBox*>(widget))
+                spoken = iface->text(QAccessible::Description);
+            QVERIFY2(spoken.contains(QRegularExpression(QStringLiteral("[\\x{0370}-\\x{03FF}]"))), name);
+            QVERIFY2(!names.contains(spoken), name);
+            names << spoken;
+        }
+        QCOMPARE(names.size(), expectedVisible);
+    };
+    Form1 w(s_->k, s_->seams());
+    w.show();
+    check(w, 2);
+    QTest::mouseClick(control<QPushButton>(w, "cmdBegin"), Qt::LeftButton);
+    check(w, 6);
+}
+
 #include "test_form1.moc"

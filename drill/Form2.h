@@ -14,8 +14,8 @@ class QLabel;
 class QPushButton;
 struct Katastash;
 
-// The drill window. (Interface agreed between the two windows; the drill
-// window's implementation fills in the rest.)
+// The drill window: nine words, one misspelled, the answer buttons, the
+// score and the rule panel.
 //
 // Every control carries its design name as objectName; elements of the
 // control arrays are named "Lejh_3", "lblLauosLejh_0", "imgeikona1_1",

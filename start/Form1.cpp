@@ -1,6 +1,8 @@
 #include "Form1.h"
 
+#include "DriveList.h"
 #include "Form2.h"
+#include "StartPicture.h"
 #include "elegxos.h"
 #include "katastash.h"
 #include "twips.h"
@@ -10,20 +12,15 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
-#include <QPaintEvent>
 #include <QPixmap>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTreeWidget>
 
 #include <algorithm>
-#include <functional>
-#include <future>
 
 namespace {
 
@@ -35,72 +32,6 @@ constexpr FontSpec kGrammatoseiraEnarjhs{Gramatoseira::SansSerif, 13.5, true};
 
 constexpr int kRolosDiadromhs = Qt::UserRole;     // absolute path of a drive or folder
 constexpr int kRolosFortwmenos = Qt::UserRole + 1; // the folder's subfolders are listed
-
-// A drive list that looks for newly mounted drives (a stick put in after the
-// program started) each time it opens.
-class DriveList : public QComboBox {
-public:
-    using QComboBox::QComboBox;
-    std::function<void()> prinAnoijei;
-
-    void showPopup() override
-    {
-        if (prinAnoijei)
-            prinAnoijei();
-        QComboBox::showPopup();
-    }
-};
-
-// The start picture, decoded for its box in device pixels; the label still
-// stretches what is left over. The decoding runs on another thread while the
-// window is built, and the label takes the picture when it is shown. On a
-// screen of another pixel ratio it is decoded again.
-class StartPicture : public QLabel {
-public:
-    StartPicture(const QString& path, const QRect& box, QWidget* parent) : QLabel(parent), path_(path)
-    {
-        setGeometry(box);
-        setScaledContents(true);
-        ratio_ = devicePixelRatioF();
-        decoding_ = std::async(std::launch::async | std::launch::deferred, eikonaGiaKouti, path_,
-                               contentsRect().size() * ratio_);
-    }
-
-protected:
-    void showEvent(QShowEvent* event) override
-    {
-        take();
-        QLabel::showEvent(event);
-    }
-
-    void paintEvent(QPaintEvent* event) override
-    {
-        take();
-        if (devicePixelRatioF() != ratio_) {
-            ratio_ = devicePixelRatioF();
-            setPicture(eikonaGiaKouti(path_, contentsRect().size() * ratio_));
-        }
-        QLabel::paintEvent(event);
-    }
-
-private:
-    void take()
-    {
-        if (decoding_.valid())
-            setPicture(decoding_.get());
-    }
-
-    void setPicture(const QImage& image)
-    {
-        QPixmap picture = QPixmap::fromImage(image);
-        picture.setDevicePixelRatio(ratio_);
-        setPixmap(picture);
-    }
-
-    const QString path_;
-    qreal ratio_ = 1;
-    std::future<QImage> decoding_;  // until the label has taken it
-};
 
 QString kaurhDiadromh(const QString& path)
 {
@@ -174,22 +105,6 @@ QList<QStorageInfo> diauesimoiTomoi(const QString& fakelos)
 void prothermanshGrammatoseirwn()
 {
     QFontMetrics(designFont(kGrammatoseiraEnarjhs)).height();
-}
-
-QImage eikonaGiaKouti(const QString& path, const QSize& kouti)
-{
-    QImageReader reader(path);
-    const QSize full = reader.size();
-    int shrink = 1;
-    while (shrink < 8 && !kouti.isEmpty() && full.width() >= 2 * shrink * kouti.width()
-           && full.height() >= 2 * shrink * kouti.height())
-        shrink *= 2;
-    // libjpeg shrinks by 1/2, 1/4 and 1/8 while it decodes, far cheaper than
-    // decoding the whole picture; any other size would go through the
-    // reader's slow scaler.
-    if (shrink > 1)
-        reader.setScaledSize(QSize((full.width() + shrink - 1) / shrink, (full.height() + shrink - 1) / shrink));
-    return reader.read();
 }
 
 QString enwshDiadromhs(const QString& fakelos, const QString& onoma)

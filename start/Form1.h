@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <QImage>
 #include <QList>
 #include <QPointer>
 #include <QStorageInfo>
@@ -32,10 +31,6 @@ QList<QStorageInfo> diauesimoiTomoi(const QString& fakelos);
 // a process has fontconfig survey the system's fonts, which takes longer
 // than building the window; this may run on another thread meanwhile.
 void prothermanshGrammatoseirwn();
-
-// The picture at `path` for a box of `kouti` device pixels: the smallest of
-// its whole, half, quarter and eighth sizes that still covers the box.
-QImage eikonaGiaKouti(const QString& path, const QSize& kouti);
 
 // Folder, one separator, name: also when the folder already ends in one.
 QString enwshDiadromhs(const QString& fakelos, const QString& onoma);

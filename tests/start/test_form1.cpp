@@ -1,5 +1,6 @@
 #include "Form1.h"
 #include "Form2.h"
+#include "StartPicture.h"
 #include "katastash.h"
 #include "skripto.h"
 

@@ -1,0 +1,8 @@
+#include "DriveList.h"
+
+void DriveList::showPopup()
+{
+    if (prinAnoijei)
+        prinAnoijei();
+    QComboBox::showPopup();
+}

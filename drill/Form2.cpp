@@ -44,9 +44,9 @@ QColor rgb(QRgb value)
     return QColor::fromRgb(value);
 }
 
-FontSpec sans(double points, bool bold = false, bool italic = false)
+FontChoice sans(double points, bool bold = false, bool italic = false)
 {
-    return FontSpec{Gramatoseira::SansSerif, points, bold, italic};
+    return FontChoice{Gramatoseira::SansSerif, points, bold, italic};
 }
 
 QFrame* opaqueFrame(QWidget* parent, const char* name, int left, int top, int width, int height)
@@ -71,10 +71,10 @@ QLabel* makePicture(QWidget* parent, int index, const QString& resource)
 
 // The correct-spelling labels paint the mistake emphasised; apart from their
 // class they are built as makeLabel builds every label of the design.
-EmphasisLabel* makeEmphasisLabel(QWidget* parent, const LabelSpec& spec)
+EmphasisLabel* makeEmphasisLabel(QWidget* parent, const LabelRow& row)
 {
     auto* label = new EmphasisLabel(parent);
-    applyLabelSpec(label, spec);
+    applyLabelRow(label, row);
     return label;
 }
 
@@ -151,7 +151,7 @@ void Form2::ftiaxePlaisio()
     cmdEnd->setProperty("Index", 0);
 
     Frame2 = opaqueFrame(this, "Frame2", 4320, 600, 3015, 6735);
-    const FontSpec arial{Gramatoseira::Arial, 14.25, true, false};
+    const FontChoice arial{Gramatoseira::Arial, 14.25, true, false};
     for (int i = 0; i < kLejeisErwthshs; ++i) {
         const QByteArray name = "Lejh_" + QByteArray::number(i);
         Lejh[i] = makeLabel(Frame2, {name.constData(), QString(), {}, {}, arial, Qt::AlignLeft, true,

@@ -13,7 +13,7 @@ namespace {
 // Pupils read these: larger than the desktop's default text.
 QFont dialogFont()
 {
-    return designFont(FontSpec{Gramatoseira::SansSerif, 12});
+    return designFont(FontChoice{Gramatoseira::SansSerif, 12});
 }
 
 } // namespace

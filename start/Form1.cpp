@@ -28,7 +28,7 @@ const QString kMotivoTajhs = QStringLiteral("Τάξη*.txt");
 const QString kArxeioKanonvn = QStringLiteral("kanones.txt");
 
 // The one text of the first frame.
-constexpr FontSpec kGrammatoseiraEnarjhs{Gramatoseira::SansSerif, 13.5, true};
+constexpr FontChoice kGrammatoseiraEnarjhs{Gramatoseira::SansSerif, 13.5, true};
 
 constexpr int kRolosDiadromhs = Qt::UserRole;     // absolute path of a drive or folder
 constexpr int kRolosFortwmenos = Qt::UserRole + 1; // the folder's subfolders are listed

@@ -6,51 +6,51 @@
 #include <QLabel>
 #include <QPushButton>
 
-QFont designFont(const FontSpec& spec)
+QFont designFont(const FontChoice& choice)
 {
     QFont font;
-    if (spec.face == Gramatoseira::Arial)
+    if (choice.face == Gramatoseira::Arial)
         font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
     else // a sans face with Greek letters and narrow metrics
         font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")});
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    font.setPointSizeF(choice.points);
+    font.setBold(choice.bold);
+    font.setItalic(choice.italic);
     return font;
 }
 
-void applyLabelSpec(QLabel* label, const LabelSpec& spec)
+void applyLabelRow(QLabel* label, const LabelRow& row)
 {
-    label->setText(spec.text);
-    label->setObjectName(QString::fromLatin1(spec.name));
-    label->setGeometry(twipsRect(spec.left, spec.top, spec.width, spec.height));
-    label->setFont(designFont(spec.font));
-    label->setAlignment(spec.align | Qt::AlignTop);
+    label->setText(row.text);
+    label->setObjectName(QString::fromLatin1(row.name));
+    label->setGeometry(twipsRect(row.left, row.top, row.width, row.height));
+    label->setFont(designFont(row.font));
+    label->setAlignment(row.align | Qt::AlignTop);
     label->setWordWrap(true);
-    if (spec.border) {
+    if (row.border) {
         label->setFrameShape(QFrame::Box);
         label->setLineWidth(1);
     }
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, spec.textColour.value_or(palette.color(QPalette::ButtonText)));
-    if (spec.backColour) {
-        palette.setColor(QPalette::Window, *spec.backColour);
+    palette.setColor(QPalette::WindowText, row.textColour.value_or(palette.color(QPalette::ButtonText)));
+    if (row.backColour) {
+        palette.setColor(QPalette::Window, *row.backColour);
         label->setAutoFillBackground(true);
     }
     label->setPalette(palette);
-    label->setVisible(spec.visible);
+    label->setVisible(row.visible);
 }
 
-QLabel* makeLabel(QWidget* parent, const LabelSpec& spec)
+QLabel* makeLabel(QWidget* parent, const LabelRow& row)
 {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
-    applyLabelSpec(label, spec);
+    applyLabelRow(label, row);
     return label;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, const FontSpec& font,
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, const FontChoice& font,
                         int left, int top, int width, int height)
 {
     auto* button = new QPushButton(text, parent);

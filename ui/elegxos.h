@@ -14,22 +14,22 @@ class QWidget;
 // The two faces of the window designs, mapped to fonts with Greek letters.
 enum class Gramatoseira { SansSerif, Arial };
 
-struct FontSpec {
+struct FontChoice {
     Gramatoseira face = Gramatoseira::SansSerif;
     double points = 8.25;
     bool bold = false;
     bool italic = false;
 };
 
-QFont designFont(const FontSpec& spec);
+QFont designFont(const FontChoice& choice);
 
 // One label row of a window design. Positions in twips, relative to the parent.
-struct LabelSpec {
+struct LabelRow {
     const char* name;
     QString text;
     std::optional<QColor> textColour;  // none: the palette's button text
     std::optional<QColor> backColour;  // none: no box of its own
-    FontSpec font;
+    FontChoice font;
     Qt::Alignment align = Qt::AlignLeft;
     bool border = false;
     int left, top, width, height;
@@ -37,10 +37,10 @@ struct LabelSpec {
 };
 
 // A fixed-size label: text wrapped at word boundaries, cut off beyond its box.
-QLabel* makeLabel(QWidget* parent, const LabelSpec& spec);
+QLabel* makeLabel(QWidget* parent, const LabelRow& row);
 // The same setup on a label of a kind of its own.
-void applyLabelSpec(QLabel* label, const LabelSpec& spec);
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, const FontSpec& font,
+void applyLabelRow(QLabel* label, const LabelRow& row);
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, const FontChoice& font,
                         int left, int top, int width, int height);
 // A frame without caption, with the standard frame border; its children are
 // placed relative to it and clipped to it.

@@ -157,11 +157,11 @@ void TestForm2Aids::emphasisPaintsAsQtDrawsRichText()
     for (qsizetype i = 0; i + 1 < ranges.size(); i += 2)
         tmhmata.append({ranges[i], ranges[i + 1]});
 
-    const LabelSpec spec{"lblLauosLejh_0", QString(), QColor(0x00, 0x40, 0x00), {}, FontSpec{Gramatoseira::SansSerif, 18},
+    const LabelRow row{"lblLauosLejh_0", QString(), QColor(0x00, 0x40, 0x00), {}, FontChoice{Gramatoseira::SansSerif, 18},
                          Qt::AlignLeft, true, 0, 0, 2775, height, true};
     QWidget window;
     EmphasisLabel emphasis(&window);
-    QLabel* reference = makeLabel(&window, spec);
+    QLabel* reference = makeLabel(&window, row);
     emphasis.setFont(reference->font());
     emphasis.setPalette(reference->palette());
     emphasis.setGeometry(reference->geometry());

@@ -50,7 +50,7 @@ QByteArray utf16le(const QString& text)
 void TestBadFiles::startUp_data()
 {
     QTest::addColumn<QByteArray>("classBytes");
-    QTest::addColumn<QString>("special");     // "missing", "folder", "permission" or empty
+    QTest::addColumn<QString>("kind");     // "missing", "folder", "permission" or empty
     QTest::addColumn<QByteArray>("rulesBytes"); // empty: no rules file
     QTest::addColumn<QString>("orio");
     QTest::addColumn<bool>("loads");
@@ -112,7 +112,7 @@ void TestBadFiles::startUp_data()
 void TestBadFiles::startUp()
 {
     QFETCH(QByteArray, classBytes);
-    QFETCH(QString, special);
+    QFETCH(QString, kind);
     QFETCH(QByteArray, rulesBytes);
     QFETCH(QString, orio);
     QFETCH(bool, loads);
@@ -125,12 +125,12 @@ void TestBadFiles::startUp()
     QVERIFY(dir.isValid());
     const QString classPath = dir.filePath(QStringLiteral("Τάξη Α.txt"));
     const QString rulesPath = dir.filePath(QStringLiteral("kanones.txt"));
-    if (special == u"folder") {
+    if (kind == u"folder") {
         QVERIFY(QDir().mkdir(classPath));
-    } else if (special != u"missing") {
+    } else if (kind != u"missing") {
         writeFile(classPath, classBytes);
     }
-    if (special == u"permission") {
+    if (kind == u"permission") {
         QVERIFY(QFile::setPermissions(classPath, QFileDevice::WriteOwner));
         if (QFile(classPath).open(QIODevice::ReadOnly))
             QSKIP("this user can read a file without read permission (root)");

@@ -122,20 +122,20 @@ bool mightBeUtf8WithMultibyte(const QByteArray& bytes)
     return multibyte;
 }
 
-// The bytes as UTF-8 when they are all valid UTF-8.
-std::optional<QString> decodeValidUtf8(const QByteArray& bytes)
+// One byte of Windows-1253; kept inline, it is the whole of the decoding loop.
+inline char16_t fromWindows1253(unsigned char byte)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text.normalized(QString::NormalizationForm_C);
+    return byte < 0x80 ? char16_t(byte) : kWindows1253High[byte - 0x80];
 }
 
-QString decodeWith(QStringDecoder::Encoding encoding, const QByteArray& bytes)
+// Decodes UTF text and normalises it to NFC; when `strict`, nothing for
+// bytes that hold an error.
+std::optional<QString> decodeUtf(QStringDecoder::Encoding encoding, const QByteArray& bytes, bool strict = false)
 {
     QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
+    if (strict && decoder.hasError())
+        return std::nullopt;
     return text.normalized(QString::NormalizationForm_C);
 }
 
@@ -143,9 +143,7 @@ QString decodeWith(QStringDecoder::Encoding encoding, const QByteArray& bytes)
 
 QChar decodeWindows1253(unsigned char byte)
 {
-    if (byte < 0x80)
-        return QChar(static_cast<char16_t>(byte));
-    return QChar(kWindows1253High[byte - 0x80]);
+    return QChar(fromWindows1253(byte));
 }
 
 bool isUndefinedInWindows1253(unsigned char byte)
@@ -158,14 +156,14 @@ LessonText decodeLessonBytes(const QByteArray& bytes)
     LessonText result;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         result.encoding = TextEncoding::Utf8;
-        result.text = decodeWith(QStringDecoder::Utf8, bytes.mid(3));
+        result.text = *decodeUtf(QStringDecoder::Utf8, bytes.mid(3));
     } else if (bytes.startsWith("\xFF\xFE")) {
         result.encoding = TextEncoding::Utf16LE;
-        result.text = decodeWith(QStringDecoder::Utf16LE, bytes.mid(2));
+        result.text = *decodeUtf(QStringDecoder::Utf16LE, bytes.mid(2));
     } else if (bytes.startsWith("\xFE\xFF")) {
         result.encoding = TextEncoding::Utf16BE;
-        result.text = decodeWith(QStringDecoder::Utf16BE, bytes.mid(2));
-    } else if (auto utf8 = mightBeUtf8WithMultibyte(bytes) ? decodeValidUtf8(bytes) : std::nullopt) {
+        result.text = *decodeUtf(QStringDecoder::Utf16BE, bytes.mid(2));
+    } else if (auto utf8 = mightBeUtf8WithMultibyte(bytes) ? decodeUtf(QStringDecoder::Utf8, bytes, true) : std::nullopt) {
         result.encoding = TextEncoding::Utf8;
         result.text = std::move(*utf8);
     } else {
@@ -174,7 +172,7 @@ LessonText decodeLessonBytes(const QByteArray& bytes)
         QChar* out = result.text.data();
         const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
         for (qsizetype i = 0; i < bytes.size(); ++i)
-            out[i] = QChar(in[i] < 0x80 ? char16_t(in[i]) : kWindows1253High[in[i] - 0x80]);
+            out[i] = QChar(fromWindows1253(in[i]));
     }
     return result;
 }

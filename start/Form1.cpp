@@ -332,15 +332,22 @@ void Form1::anoigmaFakelou(const QString& riza, const QString& fakelos)
     Dir1_Change();
 }
 
+// A folder's node as every node starts: closed, its subfolders not yet
+// listed but the mark that it may have some.
+void Form1::kleistosKombos(QTreeWidgetItem* item, const QString& path)
+{
+    item->setData(0, kRolosDiadromhs, path);
+    item->setIcon(0, style()->standardIcon(QStyle::SP_DirClosedIcon));
+    item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+}
+
 void Form1::rizaDir1(const QString& riza)
 {
     Dir1->clear();
     anoixtos_ = nullptr;
     auto* item = new QTreeWidgetItem(Dir1, {QDir::toNativeSeparators(riza)});
-    item->setData(0, kRolosDiadromhs, riza);
     item->setToolTip(0, QDir::toNativeSeparators(riza));
-    item->setIcon(0, style()->standardIcon(QStyle::SP_DirClosedIcon));
-    item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    kleistosKombos(item, riza);
 }
 
 // Lists a folder's subfolders the first time it is expanded.
@@ -352,13 +359,8 @@ void Form1::fortwshYpofakelwn(QTreeWidgetItem* item)
     const QString fakelos = item->data(0, kRolosDiadromhs).toString();
     const QFileInfoList ypofakeloi =
         QDir(fakelos).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::LocaleAware);
-    const QIcon kleistos = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    for (const QFileInfo& info : ypofakeloi) {
-        auto* paidi = new QTreeWidgetItem(item, {info.fileName()});
-        paidi->setData(0, kRolosDiadromhs, QDir::cleanPath(info.absoluteFilePath()));
-        paidi->setIcon(0, kleistos);
-        paidi->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
-    }
+    for (const QFileInfo& info : ypofakeloi)
+        kleistosKombos(new QTreeWidgetItem(item, {info.fileName()}), QDir::cleanPath(info.absoluteFilePath()));
     if (ypofakeloi.isEmpty())
         item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicator);
 }
@@ -384,9 +386,7 @@ QTreeWidgetItem* Form1::kombosFakelou(const QString& path)
             if (!QFileInfo(diadromh).isDir())
                 break;
             epomenos = new QTreeWidgetItem(item, {kommati});
-            epomenos->setData(0, kRolosDiadromhs, QDir::cleanPath(diadromh));
-            epomenos->setIcon(0, style()->standardIcon(QStyle::SP_DirClosedIcon));
-            epomenos->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+            kleistosKombos(epomenos, QDir::cleanPath(diadromh));
         }
         item = epomenos;
     }

@@ -69,6 +69,7 @@ private:
     void gemismaDrive1();
     void anoigmaFakelou(const QString& riza, const QString& fakelos);
     void rizaDir1(const QString& riza);
+    void kleistosKombos(QTreeWidgetItem* item, const QString& path);
     void fortwshYpofakelwn(QTreeWidgetItem* item);
     QTreeWidgetItem* kombosFakelou(const QString& path);
     void gemismaFile1();

@@ -310,13 +310,12 @@ void Form2::cmdLista_Click()
     k_.AnamonhApanthshs = 1;
     imgeikona1[0]->hide();
     imgeikona1[1]->hide();
-    Mhdenismos(k_);
     for (int i = 0; i < kLejeisErwthshs; ++i) {
         setContent(Lejh[i], QString());
         Lejh[i]->show();
         lblLauosLejh[i]->hide();
     }
-    KlhrwshErwthshs(k_);
+    KlhrwshErwthshs(k_); // empties the nine slots (Mhdenismos), then draws
     const std::array<QString, 9> lejeis = LejeisErwthshs(k_);
     for (int i = 0; i < kLejeisErwthshs; ++i)
         setContent(Lejh[i], lejeis[i]);

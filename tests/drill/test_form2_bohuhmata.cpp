@@ -34,6 +34,13 @@ namespace {
 const QStringList kOneRule{QStringLiteral("1"), QStringLiteral("Το -ος γράφεται με όμικρον."),
                            QStringLiteral("ο δρόμος, ο φίλος"), QStringLiteral("το φως")};
 
+// Twelve rows with the given rule number, and the one rule.
+void twelveRows(DrillFixture& d, const QString& rule = QStringLiteral("1"))
+{
+    d.writeLesson(rows(12, rule));
+    d.writeRules(kOneRule);
+}
+
 // A lesson of twelve rows with `sosth,lauos` as row 5 and "νερό,νερο" as row 6.
 void lessonWith(DrillFixture& d, const QString& sosth, const QString& lauos)
 {
@@ -224,8 +231,7 @@ void TestForm2Aids::digitKeys()
     QFETCH(bool, throughWindow);
     QFETCH(int, answered);
     DrillFixture d;
-    d.writeLesson(rows(12, QStringLiteral("1")));
-    d.writeRules(kOneRule);
+    twelveRows(d);
     QVERIFY(d.load());
     if (state != u"fresh")
         d.deal(4);
@@ -265,8 +271,7 @@ void TestForm2Aids::keyboardOnlyRound()
     // A whole drill without the mouse: Enter deals, a digit answers, Enter
     // deals again, Enter on the focused "1" answers 1.
     DrillFixture d;
-    d.writeLesson(rows(12));
-    d.writeRules(kOneRule);
+    twelveRows(d, QStringLiteral("0"));
     QVERIFY(d.load());
     QSignalSpy pressed5(d.button("Command5"), &QPushButton::clicked);
     const QList<double> question{giaGrammh(1, 12), giaGrammh(2, 12), giaGrammh(3, 12), giaGrammh(4, 12),
@@ -316,8 +321,7 @@ void TestForm2Aids::everyControlHasAGreekName()
     QFETCH(QString, state);
     QFETCH(QStringList, among);
     DrillFixture d;
-    d.writeLesson(rows(12, QStringLiteral("1")));
-    d.writeRules(kOneRule);
+    twelveRows(d);
     QVERIFY(d.load());
     if (state != u"fresh")
         d.deal(4);
@@ -343,8 +347,7 @@ void TestForm2Aids::everyControlHasAGreekName()
 void TestForm2Aids::labelsReadTheirContent()
 {
     DrillFixture d;
-    d.writeLesson(rows(12, QStringLiteral("1")));
-    d.writeRules(kOneRule);
+    twelveRows(d);
     QVERIFY(d.load());
     const auto reads = [&](const QString& objectName, const QString& name, const QString& content) {
         QAccessibleInterface* iface = accessible(d.form->findChild<QWidget*>(objectName));

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,6 +36,9 @@ const QString kLigesLejeis = QStringLiteral(
 const QString kTitlosKanonwn = QStringLiteral("ΚΑΝΟΝΕΣ");
 const QString kXwrisKanones = QStringLiteral(
     "Δεν βρήκα το αρχείο των κανόνων «kanones.txt» στον φάκελο της τάξης. "
+    "Η εξάσκηση θα γίνει χωρίς κανόνες.");
+const QString kKanonesAdiavastoi = QStringLiteral(
+    "Δεν μπόρεσα να διαβάσω το αρχείο των κανόνων «kanones.txt» στον φάκελο της τάξης. "
     "Η εξάσκηση θα γίνει χωρίς κανόνες.");
 
 constexpr int kLejeisErwthshs = 9;
@@ -289,7 +293,11 @@ bool Form2::Form_Load()
         // No rules: every rule number then lies beyond the table.
         k_.AriumosKanonvn = 0;
         k_.PinakasKanonvn = PinakasKeimenwn(1);
-        seams_.mhnyma(goneasDialogou(), kTitlosKanonwn, kXwrisKanones);
+        // A rules file that is there but cannot be read (a folder, no
+        // permission) is not called missing: the teacher would look for the
+        // wrong fault.
+        seams_.mhnyma(goneasDialogou(), kTitlosKanonwn,
+                      QFileInfo::exists(k_.ArxeioKanonvn) ? kKanonesAdiavastoi : kXwrisKanones);
     }
 
     // Enter on the fresh window deals the first question.

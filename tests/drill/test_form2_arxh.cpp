@@ -23,6 +23,7 @@ private slots:
     void limitWord();
     void refusedLessons_data();
     void refusedLessons();
+    void missingRulesFileDrillsWithoutRules_data();
     void missingRulesFileDrillsWithoutRules();
     void realPrompt_data();
     void realPrompt();
@@ -172,21 +173,40 @@ void TestForm2StartUp::refusedLessons()
     QVERIFY(!d.form->isVisible());
 }
 
+void TestForm2StartUp::missingRulesFileDrillsWithoutRules_data()
+{
+    QTest::addColumn<bool>("folder"); // kanones.txt there, but a folder
+    QTest::addColumn<QString>("text");
+
+    const QString goesOn = QStringLiteral("Η εξάσκηση θα γίνει χωρίς κανόνες.");
+    QTest::newRow("missing") << false
+                             << QStringLiteral("Δεν βρήκα το αρχείο των κανόνων «kanones.txt» στον φάκελο της τάξης. ")
+            + goesOn;
+    QTest::newRow("a folder") << true
+                              << QStringLiteral("Δεν μπόρεσα να διαβάσω το αρχείο των κανόνων «kanones.txt» στον "
+                                                "φάκελο της τάξης. ")
+            + goesOn;
+}
+
 void TestForm2StartUp::missingRulesFileDrillsWithoutRules()
 {
+    QFETCH(bool, folder);
+    QFETCH(QString, text);
+
     DrillFixture d;
     d.writeLesson(rows(12, QStringLiteral("1")));
     d.writeRules(kOneRule);
     QVERIFY(d.load());
     QCOMPARE(d.k.AriumosKanonvn, 1);
 
-    // The next window finds no rules file: nothing of the old rules is shown.
+    // The next window cannot read the rules file: nothing of the old rules is shown.
     QVERIFY(QFile::remove(d.rulesPath()));
+    if (folder)
+        QVERIFY(QDir().mkdir(d.rulesPath()));
     QVERIFY(d.load());
     QCOMPARE(d.messages.size(), 1);
     QCOMPARE(d.messages[0].title, QStringLiteral("ΚΑΝΟΝΕΣ"));
-    QCOMPARE(d.messages[0].text, QStringLiteral("Δεν βρήκα το αρχείο των κανόνων «kanones.txt» στον φάκελο της τάξης. "
-                                                "Η εξάσκηση θα γίνει χωρίς κανόνες."));
+    QCOMPARE(d.messages[0].text, text);
     QCOMPARE(d.text("lblMetrhths"), QStringLiteral("13"));
 
     d.deal(1);

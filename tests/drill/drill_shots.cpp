@@ -166,6 +166,9 @@ int main(int argc, char* argv[])
     seams.mhnyma(nullptr, QStringLiteral("ΚΑΝΟΝΕΣ"),
                  QStringLiteral("Δεν βρήκα το αρχείο των κανόνων «kanones.txt» στον φάκελο της τάξης. "
                                 "Η εξάσκηση θα γίνει χωρίς κανόνες."));
+    seams.mhnyma(nullptr, QStringLiteral("ΚΑΝΟΝΕΣ"),
+                 QStringLiteral("Δεν μπόρεσα να διαβάσω το αρχείο των κανόνων «kanones.txt» στον φάκελο της τάξης. "
+                                "Η εξάσκηση θα γίνει χωρίς κανόνες."));
 
     Form2 form(k, seams);
     if (!form.Form_Load()) {

@@ -3,7 +3,7 @@
 #include "EmphasisLabel.h"
 #include "anagnwsh.h"
 #include "diafora.h"
-#include "elegxos.h"
+#include "controls.h"
 #include "katastash.h"
 #include "moirasma.h"
 #include "twips.h"

@@ -1,6 +1,6 @@
 #include "seams.h"
 
-#include "elegxos.h"
+#include "controls.h"
 
 #include <QApplication>
 #include <QInputDialog>

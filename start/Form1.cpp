@@ -3,7 +3,7 @@
 #include "DriveList.h"
 #include "Form2.h"
 #include "StartPicture.h"
-#include "elegxos.h"
+#include "controls.h"
 #include "katastash.h"
 #include "twips.h"
 

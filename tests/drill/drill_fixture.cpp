@@ -1,6 +1,6 @@
 #include "drill_fixture.h"
 
-#include "elegxos.h"
+#include "controls.h"
 #include "keimeno.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "drill_fixture.h"
 
 #include "EmphasisLabel.h"
-#include "elegxos.h"
+#include "controls.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "elegxos.h"
+#include "controls.h"
 
 #include "twips.h"
 

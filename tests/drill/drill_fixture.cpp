@@ -4,27 +4,7 @@
 #include "keimeno.h"
 
 #include <QFile>
-#include <QHash>
 #include <QtTest>
-
-QByteArray toWindows1253(const QString& text)
-{
-    static const QHash<QChar, char> bytes = [] {
-        QHash<QChar, char> table;
-        for (int b = 0; b < 256; ++b)
-            if (!isUndefinedInWindows1253(static_cast<unsigned char>(b)))
-                table.insert(decodeWindows1253(static_cast<unsigned char>(b)), static_cast<char>(b));
-        return table;
-    }();
-    QByteArray encoded;
-    for (const QChar c : text) {
-        const auto it = bytes.constFind(c);
-        if (it == bytes.constEnd())
-            qFatal("no Windows-1253 byte for U+%04X", unsigned(c.unicode()));
-        encoded += *it;
-    }
-    return encoded;
-}
 
 QStringList rows(int count, const QString& rule)
 {

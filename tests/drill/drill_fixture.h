@@ -63,7 +63,5 @@ struct DrillFixture {
     QPointer<Form2> form;
 };
 
-// Windows-1253 bytes of a text (every character must have one).
-QByteArray toWindows1253(const QString& text);
 // Body rows "σωστήN,λάθοςN,rule," for N = 1..count.
 QStringList rows(int count, const QString& rule = QStringLiteral("0"));

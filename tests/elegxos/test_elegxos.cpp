@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -12,25 +11,6 @@
 #include <QtTest>
 
 namespace {
-
-// Text to Windows-1253 bytes, as a teacher's editor saves a lesson.
-QByteArray cp1253(const QString& text)
-{
-    static const QHash<char16_t, char> pinakas = [] {
-        QHash<char16_t, char> h;
-        for (int b = 0; b < 256; ++b)
-            if (!isUndefinedInWindows1253(static_cast<unsigned char>(b)))
-                h.insert(decodeWindows1253(static_cast<unsigned char>(b)).unicode(), static_cast<char>(b));
-        return h;
-    }();
-    QByteArray bytes;
-    for (const QChar c : text) {
-        const auto it = pinakas.constFind(c.unicode());
-        Q_ASSERT(it != pinakas.cend());
-        bytes += *it;
-    }
-    return bytes;
-}
 
 // Row i: "λέξηi,λάθοςi,r," with the rule r going round 1, 2, 3.
 QString seira(int i)
@@ -57,7 +37,7 @@ QByteArray kanones(int M)
     QStringList l{QString::number(M)};
     for (int k = 1; k <= M; ++k)
         l << QStringLiteral("Κανόνας %1.").arg(k) << QStringLiteral("παράδειγμα %1, άλλο").arg(k) << QString();
-    return cp1253(crlf(l));
+    return toWindows1253(crlf(l));
 }
 
 void grapse(const QString& path, const QByteArray& bytes)
@@ -168,7 +148,7 @@ void TestElegxos::classFiles_data()
     QTest::addColumn<bool>("meKanones");
     QTest::addColumn<QStringList>("anamenomena");
 
-    auto arxeio = [](const QStringList& lines) { return cp1253(crlf(lines)); };
+    auto arxeio = [](const QStringList& lines) { return toWindows1253(crlf(lines)); };
     auto allagh = [](int i, const QString& grammh) {
         QStringList s = seires(10);
         s[i - 1] = grammh;
@@ -264,7 +244,7 @@ void TestElegxos::classFiles_data()
     }
 
     QByteArray agnwsto = arxeio(tajh(seires(10)));
-    agnwsto.replace(cp1253(QStringLiteral("λέξη6")), cp1253(QStringLiteral("λέ")) + '\x98' + cp1253(QStringLiteral("η6")));
+    agnwsto.replace(toWindows1253(QStringLiteral("λέξη6")), toWindows1253(QStringLiteral("λέ")) + '\x98' + toWindows1253(QStringLiteral("η6")));
     QTest::newRow("byte undefined in the code page") << agnwsto << true << QStringList{"γραμμή 8: ΣΦΑΛΜΑ|0x98"};
     // Read as Windows-1253, "ό" and "ώ" both hold an undefined byte; that must
     // not pass for a misspelling equal to its word.
@@ -329,8 +309,8 @@ void TestElegxos::rulesFile()
     QStringList s;
     for (int i = 1; i <= 10; ++i)
         s << QStringLiteral("λέξη%1,λάθος%1,%2,").arg(i).arg(xrhsimopoioyntai ? (i - 1) % xrhsimopoioyntai + 1 : 0);
-    grapse(dir.filePath(QStringLiteral("Τάξη Α.txt")), cp1253(crlf(tajh(s))));
-    QByteArray bytes = cp1253(kanonesGrammes.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    grapse(dir.filePath(QStringLiteral("Τάξη Α.txt")), toWindows1253(crlf(tajh(s))));
+    QByteArray bytes = toWindows1253(kanonesGrammes.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     grapse(dir.filePath(QStringLiteral("kanones.txt")), bytes);
     const Ektelesh e = elegxos({dir.path()});
     tairiazoun(problhmata(e.grammes, QStringLiteral("Αρχείο κανόνων: ")), anamenomena);
@@ -343,10 +323,10 @@ void TestElegxos::unusedRulesAreJudgedOverTheWholeFolder()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString b = dir.filePath(QStringLiteral("Τάξη Β.txt"));
-    grapse(b, cp1253(crlf(tajh(seires(10))))); // rules 1..3
+    grapse(b, toWindows1253(crlf(tajh(seires(10))))); // rules 1..3
     QStringList s = seires(10);
     s[0] = QStringLiteral("λέξη1,λάθος1,4,");
-    grapse(dir.filePath(QStringLiteral("Τάξη Γ.txt")), cp1253(crlf(tajh(s))));
+    grapse(dir.filePath(QStringLiteral("Τάξη Γ.txt")), toWindows1253(crlf(tajh(s))));
     grapse(dir.filePath(QStringLiteral("kanones.txt")), kanones(4));
 
     const Ektelesh olos = elegxos({dir.path()});
@@ -371,7 +351,7 @@ void TestElegxos::nameOutsideThePatternIsCheckedWithANote()
     // never offered, which the report says without calling it a problem.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    grapse(dir.filePath(QStringLiteral("τάξη β.txt")), cp1253(crlf(tajh(seires(10)))));
+    grapse(dir.filePath(QStringLiteral("τάξη β.txt")), toWindows1253(crlf(tajh(seires(10)))));
     grapse(dir.filePath(QStringLiteral("kanones.txt")), kanones(3));
     const Ektelesh e = elegxos({dir.path()});
     const qsizetype kefalida = e.grammes.indexOf(QStringLiteral("Αρχείο τάξης: %1").arg(dir.filePath(QStringLiteral("τάξη β.txt"))));
@@ -425,11 +405,11 @@ void TestElegxos::exitCodes()
     QVERIFY(dir.isValid());
     for (const char* f : {"ok", "error", "warning", "empty"})
         QVERIFY(QDir(dir.path()).mkdir(QString::fromLatin1(f)));
-    grapse(dir.filePath(QStringLiteral("ok/Τάξη Α.txt")), cp1253(crlf(tajh(seires(10)))));
+    grapse(dir.filePath(QStringLiteral("ok/Τάξη Α.txt")), toWindows1253(crlf(tajh(seires(10)))));
     grapse(dir.filePath(QStringLiteral("ok/kanones.txt")), kanones(3));
-    grapse(dir.filePath(QStringLiteral("error/Τάξη Α.txt")), cp1253(crlf(tajh(seires(10) << "λέξη11,"))));
+    grapse(dir.filePath(QStringLiteral("error/Τάξη Α.txt")), toWindows1253(crlf(tajh(seires(10) << "λέξη11,"))));
     grapse(dir.filePath(QStringLiteral("error/kanones.txt")), kanones(3));
-    grapse(dir.filePath(QStringLiteral("warning/Τάξη Α.txt")), cp1253(crlf(tajh(seires(10), "11"))));
+    grapse(dir.filePath(QStringLiteral("warning/Τάξη Α.txt")), toWindows1253(crlf(tajh(seires(10), "11"))));
     grapse(dir.filePath(QStringLiteral("warning/kanones.txt")), kanones(3));
     orismata.replaceInStrings(QRegularExpression(QStringLiteral("^@")), dir.path() + u'/');
 

@@ -56,27 +56,3 @@ void writeFile(const QString& path, const QByteArray& bytes)
         qFatal("cannot write %s", qPrintable(path));
     file.write(bytes);
 }
-
-QByteArray toWindows1253(const QString& text)
-{
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x80)
-            bytes += static_cast<char>(u);
-        else if (u == 0x0386)
-            bytes += '\xA2';
-        else if (u >= 0x0388 && u <= 0x038A)
-            bytes += static_cast<char>(0xB8 + (u - 0x0388));
-        else if (u == 0x038C)
-            bytes += '\xBC';
-        else if (u == 0x038E || u == 0x038F)
-            bytes += static_cast<char>(0xBE + (u - 0x038E));
-        else if (u >= 0x0390 && u <= 0x03CE)
-            bytes += static_cast<char>(0xC0 + (u - 0x0390));
-        else
-            qFatal("no Windows-1253 byte for U+%04X", unsigned(u));
-    }
-    return bytes;
-}

@@ -39,5 +39,3 @@ struct DrillHarness {
 
 // Writes bytes to a file, creating it.
 void writeFile(const QString& path, const QByteArray& bytes);
-// Encodes text as Windows-1253 (Greek and ASCII only).
-QByteArray toWindows1253(const QString& text);

@@ -3,12 +3,14 @@
 #include "StartPicture.h"
 #include "katastash.h"
 #include "skripto.h"
+#include "twips.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QPointer>
 #include <QLabel>
 #include <QListWidget>
@@ -259,8 +261,10 @@ void TestForm1::opening()
     QVERIFY(!picture->pixmap().isNull());
     QVERIFY(picture->hasScaledContents());
     QCOMPARE(picture->geometry(), QRect(192, 24, 465, 472));
-    // Decoded at the box's size in device pixels, whatever the screen's ratio.
-    QCOMPARE(picture->pixmap().deviceIndependentSize(), QSizeF(picture->size()));
+    // Decoded for the box in device pixels: never stretched up.
+    const QSizeF decoded = picture->pixmap().size();
+    QVERIFY(decoded.width() >= picture->width() * picture->devicePixelRatioF()
+            && decoded.height() >= picture->height() * picture->devicePixelRatioF());
     QCOMPARE(begin->text(), QStringLiteral("ΕΝΑΡΞΗ"));
     QVERIFY(picture->isVisible() && begin->isVisible());
     // The chooser may not be built yet; if it is, it is hidden.
@@ -447,26 +451,48 @@ void TestForm1::joinPath()
 
 void TestForm1::pictureForBox_data()
 {
-    // The start picture is 930 x 944.
+    // Boxes in device pixels: the window's picture box at the usual screen
+    // ratios, and the odd cases.
+    const QSize box = twipsRect(2880, 360, 6975, 7080).size();
     QTest::addColumn<QSize>("box");
-    QTest::addColumn<QSize>("expected");
-    QTest::newRow("1x screen: half") << QSize(465, 472) << QSize(465, 472);
-    QTest::newRow("2x screen: whole") << QSize(930, 944) << QSize(930, 944);
-    QTest::newRow("1.5x screen: whole, the label scales") << QSize(698, 708) << QSize(930, 944);
-    QTest::newRow("a little taller than half: whole") << QSize(465, 473) << QSize(930, 944);
-    QTest::newRow("quarter, rounded up") << QSize(232, 236) << QSize(233, 236);
-    QTest::newRow("eighth at most") << QSize(40, 40) << QSize(117, 118);
-    QTest::newRow("larger than the picture") << QSize(1200, 1200) << QSize(930, 944);
-    QTest::newRow("empty box") << QSize(0, 0) << QSize(930, 944);
+    QTest::newRow("1x screen") << box;
+    QTest::newRow("1.5x screen") << box * 1.5;
+    QTest::newRow("2x screen") << box * 2;
+    QTest::newRow("one pixel wider than 1x") << box + QSize(1, 0);
+    QTest::newRow("tiny box") << QSize(20, 20);
+    QTest::newRow("larger than any picture") << QSize(20000, 20000);
+    QTest::newRow("empty box") << QSize(0, 0);
 }
 
+// The picture is decoded at the smallest of its whole, half, quarter and
+// eighth sizes that still covers the box, so that it is never stretched up
+// on any screen and never decoded larger than it need be.
 void TestForm1::pictureForBox()
 {
     QFETCH(QSize, box);
-    QFETCH(QSize, expected);
-    const QImage picture = eikonaGiaKouti(QStringLiteral(":/eikones/arxikh.jpg"), box);
+    const QString path = QStringLiteral(":/eikones/arxikh.jpg");
+    const QSize full = QImageReader(path).size();
+    QVERIFY(full.isValid());
+    const QImage picture = eikonaGiaKouti(path, box);
     QVERIFY(!picture.isNull());
-    QCOMPARE(picture.size(), expected);
+
+    const auto covers = [&](const QSize& s) {
+        return s.width() >= qMin(box.width(), full.width()) && s.height() >= qMin(box.height(), full.height());
+    };
+    QVERIFY2(covers(picture.size()), "the picture would be stretched up");
+    const auto part = [&](int shrink) {
+        return QSize((full.width() + shrink - 1) / shrink, (full.height() + shrink - 1) / shrink);
+    };
+    int shrink = 0;
+    for (int s : {1, 2, 4, 8}) {
+        if (picture.size() == part(s))
+            shrink = s;
+    }
+    QVERIFY2(shrink, "not a whole, half, quarter or eighth");
+    if (box.isEmpty()) // no box known yet: the whole picture
+        QCOMPARE(shrink, 1);
+    else if (shrink < 8)
+        QVERIFY2(!covers(part(2 * shrink)), "half of it would still cover the box");
 }
 
 void TestForm1::volumeFilter_data()

@@ -1,5 +1,9 @@
 #include "skripto.h"
 
+#include "keimeno.h"
+
+#include <QHash>
+
 double SkriptoTyxaia::epomenh()
 {
     ++dothhkan;
@@ -27,4 +31,24 @@ QStringList ekfonhsh(int count, int rule)
     for (int i = 1; i <= count; ++i)
         lines << QStringLiteral("σωστή%1,λάθος%1,%2,").arg(i).arg(rule);
     return lines;
+}
+
+QByteArray toWindows1253(const QString& text)
+{
+    static const QHash<QChar, char> bytes = [] {
+        QHash<QChar, char> table;
+        for (int b = 0; b < 256; ++b)
+            if (!isUndefinedInWindows1253(static_cast<unsigned char>(b)))
+                table.insert(decodeWindows1253(static_cast<unsigned char>(b)), static_cast<char>(b));
+        return table;
+    }();
+    QByteArray encoded;
+    encoded.reserve(text.size());
+    for (const QChar c : text) {
+        const auto it = bytes.constFind(c);
+        if (it == bytes.constEnd())
+            qFatal("no Windows-1253 byte for U+%04X", unsigned(c.unicode()));
+        encoded += *it;
+    }
+    return encoded;
 }

@@ -2,6 +2,7 @@
 
 #include "katastash.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -32,3 +33,7 @@ QString crlf(const QStringList& lines);
 
 // A class body of `count` rows "σωστήN,λάθοςN,rule," one per line.
 QStringList ekfonhsh(int count, int rule = 0);
+
+// Windows-1253 bytes of a text, as a teacher's editor saves a lesson; a
+// character the code page does not hold stops the test program.
+QByteArray toWindows1253(const QString& text);

@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,8 +37,16 @@ const QString kXwrisKanones = QStringLiteral(
     "Δεν βρήκα το αρχείο των κανόνων «kanones.txt» στον φάκελο της τάξης. "
     "Η εξάσκηση θα γίνει χωρίς κανόνες.");
 const QString kKanonesAdiavastoi = QStringLiteral(
-    "Δεν μπόρεσα να διαβάσω το αρχείο των κανόνων «kanones.txt» στον φάκελο της τάξης. "
+    "Δεν μπόρεσα να διαβάσω το αρχείο των κανόνων «kanones.txt» στον φάκελο της τάξης: %1. "
     "Η εξάσκηση θα γίνει χωρίς κανόνες.");
+
+// "δεν υπάρχει" -> "Δεν υπάρχει.": the reason as a sentence of its own.
+QString protash(const QString& logos)
+{
+    if (logos.isEmpty())
+        return logos;
+    return logos.at(0).toUpper() + logos.mid(1) + u'.';
+}
 
 constexpr int kLejeisErwthshs = 9;
 
@@ -270,9 +277,11 @@ bool Form2::Form_Load()
     k_.Pedio.clear();
 
     ApotelesmaTajhs tajh;
-    if (!DiabasmaArxeiouTajhs(k_, tajh)) {
+    FileError sfalma;
+    if (!DiabasmaArxeiouTajhs(k_, tajh, &sfalma)) {
         seams_.mhnyma(goneasDialogou(), kTitlosSfalmatos,
-                      kSfalmaTajhs + u'\n' + QDir::toNativeSeparators(k_.ArxeioTajhs));
+                      kSfalmaTajhs + u'\n' + QDir::toNativeSeparators(k_.ArxeioTajhs) + u'\n'
+                          + protash(describeFileError(sfalma)));
         return false;
     }
     setContent(lblTitlos, tajh.Titlos);
@@ -289,15 +298,18 @@ bool Form2::Form_Load()
         seams_.mhnyma(goneasDialogou(), kTitlosMhEyreshs, kMhEyresh);
     setContent(lblMetrhths, QString::number(k_.Grammh));
 
-    if (!DiabasmaArxeiouKanonvn(k_)) {
+    FileError sfalmaKanonwn;
+    if (!DiabasmaArxeiouKanonvn(k_, &sfalmaKanonwn)) {
         // No rules: every rule number then lies beyond the table.
         k_.AriumosKanonvn = 0;
         k_.PinakasKanonvn = PinakasKeimenwn(1);
-        // A rules file that is there but cannot be read (a folder, no
-        // permission) is not called missing: the teacher would look for the
-        // wrong fault.
+        // A rules file that is there but cannot be read (a folder, a FIFO,
+        // no permission) is not called missing: the teacher would look for
+        // the wrong fault.
         seams_.mhnyma(goneasDialogou(), kTitlosKanonwn,
-                      QFileInfo::exists(k_.ArxeioKanonvn) ? kKanonesAdiavastoi : kXwrisKanones);
+                      sfalmaKanonwn.fault == FileFault::Missing
+                          ? kXwrisKanones
+                          : kKanonesAdiavastoi.arg(describeFileError(sfalmaKanonwn)));
     }
 
     // Enter on the fresh window deals the first question.

@@ -32,23 +32,13 @@ QString mesaSe(const QString& fakelos, const QString& onoma)
     return QDir(fakelos).filePath(onoma);
 }
 
-QString giatiDenDiabazetai(const QString& diadromh)
-{
-    const QFileInfo fi(diadromh);
-    if (fi.isDir())
-        return QStringLiteral("είναι φάκελος, όχι αρχείο");
-    if (!fi.isReadable())
-        return QStringLiteral("δεν επιτρέπεται η ανάγνωσή του");
-    return QStringLiteral("δεν μπορεί να διαβαστεί");
-}
-
-AnaforaArxeiou mhAnagnvsimo(const QString& diadromh, bool kanones)
+AnaforaArxeiou mhAnagnvsimo(const QString& diadromh, bool kanones, const FileError& sfalma)
 {
     AnaforaArxeiou a;
     a.diadromh = diadromh;
     a.kanones = kanones;
     a.problhmata << Problhma{0, Barythta::Sfalma, EidosProblhmatos::MhAnagnvsimo,
-                             QStringLiteral("το αρχείο %1").arg(giatiDenDiabazetai(diadromh))};
+                             QStringLiteral("το αρχείο %1").arg(describeFileError(sfalma))};
     return a;
 }
 
@@ -175,12 +165,12 @@ int ElegxosDiadromwn(const QStringList& orismata, QTextStream& out, QTextStream&
     bool lathos = false;
     for (const QString& d : diadromes) {
         const QFileInfo fi(d);
-        if (!fi.exists()) {
+        if (!fi.exists() && !fi.isSymLink()) {
             err << QStringLiteral("vres-to-lathos-elegxos: δεν υπάρχει «%1»\n").arg(d);
             lathos = true;
         } else if (fi.isDir()) {
             const QStringList tajeis = tajeisFakelou(d, true);
-            const bool meKanones = QFileInfo(QDir(d).filePath(kOnomaKanonvn)).isFile();
+            const bool meKanones = inspectFile(QDir(d).filePath(kOnomaKanonvn)).fault != FileFault::Missing;
             if (tajeis.isEmpty() && !meKanones) {
                 err << QStringLiteral("vres-to-lathos-elegxos: ο φάκελος «%1» δεν έχει αρχεία «%2» ούτε «%3»\n")
                            .arg(d, kMotivoTajhs, kOnomaKanonvn);
@@ -223,14 +213,15 @@ int ElegxosDiadromwn(const QStringList& orismata, QTextStream& out, QTextStream&
         const QString emfanishKanonvn = mesaSe(o.emfanish, kOnomaKanonvn);
         KanonesGiaTajh kanones;
         std::optional<QByteArray> bytesKanonvn;
-        if (QFileInfo(diadromhKanonvn).isFile()) {
-            bytesKanonvn = readFileBytes(diadromhKanonvn);
+        FileError sfalmaKanonvn = inspectFile(diadromhKanonvn);
+        if (sfalmaKanonvn.fault != FileFault::Missing) {
+            bytesKanonvn = readFileBytes(diadromhKanonvn, &sfalmaKanonvn);
             if (bytesKanonvn)
                 kanones = kanonesGiaTajh(*bytesKanonvn);
             else
                 kanones.giati = QStringLiteral("το «%1» του φακέλου %2: η άσκηση θα ξεκινά με μήνυμα και δεν θα "
                                                "δείχνει κανόνες")
-                                    .arg(kOnomaKanonvn, giatiDenDiabazetai(diadromhKanonvn));
+                                    .arg(kOnomaKanonvn, describeFileError(sfalmaKanonvn));
         } else {
             kanones.giati = QStringLiteral("λείπει το «%1» από τον φάκελο της τάξης: η άσκηση θα ξεκινά με μήνυμα "
                                            "και δεν θα δείχνει κανόνες")
@@ -246,8 +237,9 @@ int ElegxosDiadromwn(const QStringList& orismata, QTextStream& out, QTextStream&
 
         XrhshKanonvn xrhsh;
         for (const QString& t : o.tajeis) {
-            const auto bytes = readFileBytes(t);
-            const AnaforaArxeiou a = bytes ? ElegxosTajhs(t, *bytes, kanones) : mhAnagnvsimo(t, false);
+            FileError sfalma;
+            const auto bytes = readFileBytes(t, &sfalma);
+            const AnaforaArxeiou a = bytes ? ElegxosTajhs(t, *bytes, kanones) : mhAnagnvsimo(t, false, sfalma);
             xrhsh.kanones.unite(a.kanonesPouOnomazei);
             typwse(a);
         }
@@ -259,7 +251,7 @@ int ElegxosDiadromwn(const QStringList& orismata, QTextStream& out, QTextStream&
             typwse(ElegxosKanonvn(emfanishKanonvn, *bytesKanonvn,
                                   o.tajeis.isEmpty() ? std::nullopt : std::optional<XrhshKanonvn>(xrhsh)));
         } else if (o.kanonesRhta) {
-            typwse(mhAnagnvsimo(emfanishKanonvn, true));
+            typwse(mhAnagnvsimo(emfanishKanonvn, true, sfalmaKanonvn));
         }
     }
 

@@ -1,6 +1,7 @@
 #include "anagnwsh.h"
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -93,23 +94,40 @@ void GemismaPinakaKanonvn(Katastash& k, LineSource& grammes)
     }
 }
 
-bool DiabasmaArxeiouTajhs(Katastash& k, ApotelesmaTajhs& apotelesma, QString* error)
+bool DiabasmaArxeiouTajhs(Katastash& k, ApotelesmaTajhs& apotelesma, FileError* error)
 {
     k.Pedio.clear();
     const auto keimeno = readLessonText(k.ArxeioTajhs, error);
     if (!keimeno)
         return false;
-    LineSource grammes = LineSource::fromText(keimeno->text);
-    apotelesma = DiabasmaTajhs(k, grammes);
+    try {
+        LineSource grammes = LineSource::fromText(keimeno->text);
+        apotelesma = DiabasmaTajhs(k, grammes);
+    } catch (const std::bad_alloc&) {
+        k.Pinakas = neosPinakas(0);
+        k.Pedio.clear();
+        k.Grammh = 1;
+        if (error)
+            *error = FileError{FileFault::NoMemory};
+        return false;
+    }
     return true;
 }
 
-bool DiabasmaArxeiouKanonvn(Katastash& k, QString* error)
+bool DiabasmaArxeiouKanonvn(Katastash& k, FileError* error)
 {
     const auto keimeno = readLessonText(k.ArxeioKanonvn, error);
     if (!keimeno)
         return false;
-    LineSource grammes = LineSource::fromText(keimeno->text);
-    DiabasmaKanonvn(k, grammes);
+    try {
+        LineSource grammes = LineSource::fromText(keimeno->text);
+        DiabasmaKanonvn(k, grammes);
+    } catch (const std::bad_alloc&) {
+        k.PinakasKanonvn = neosPinakas(0);
+        k.AriumosKanonvn = 0;
+        if (error)
+            *error = FileError{FileFault::NoMemory};
+        return false;
+    }
     return true;
 }

@@ -29,7 +29,9 @@ void DiabasmaKanonvn(Katastash& k, LineSource& grammes);
 void GemismaPinakaKanonvn(Katastash& k, LineSource& grammes);
 
 // The same readers on the files at ArxeioTajhs and ArxeioKanonvn. They return
-// false, with the reason in error, when the file cannot be read; the state is
-// then as before the call but for Pedio.
-bool DiabasmaArxeiouTajhs(Katastash& k, ApotelesmaTajhs& apotelesma, QString* error = nullptr);
-bool DiabasmaArxeiouKanonvn(Katastash& k, QString* error = nullptr);
+// false, with the reason in error, when the file is not read (readFileBytes);
+// the state is then as before the call but for Pedio. Memory that runs out
+// while the tables are filled also gives false (FileFault::NoMemory), with
+// the table of that file empty.
+bool DiabasmaArxeiouTajhs(Katastash& k, ApotelesmaTajhs& apotelesma, FileError* error = nullptr);
+bool DiabasmaArxeiouKanonvn(Katastash& k, FileError* error = nullptr);

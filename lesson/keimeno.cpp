@@ -4,9 +4,17 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <new>
 #include <string>
 
 int numberFromText(const QString& text)
@@ -211,33 +219,232 @@ QStringView LineSource::nextView()
     return QStringView(chars + start, i - start);
 }
 
-std::optional<QByteArray> readFileBytes(const QString& path, QString* error)
+namespace {
+
+bool fail(FileError* error, FileFault fault, qint64 size = 0)
 {
-    const QFileInfo info(path);
-    if (info.isDir()) {
-        if (error)
-            *error = QStringLiteral("is a folder");
+    if (error)
+        *error = FileError{fault, size};
+    return false;
+}
+
+#ifdef Q_OS_UNIX
+FileError fromStat(const struct stat& st)
+{
+    if (S_ISREG(st.st_mode))
+        return st.st_size > kMegistoMegethosArxeiou ? FileError{FileFault::TooLarge, qint64(st.st_size)} : FileError{};
+    if (S_ISDIR(st.st_mode))
+        return {FileFault::Folder};
+    if (S_ISFIFO(st.st_mode))
+        return {FileFault::Fifo};
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+        return {FileFault::Device};
+    if (S_ISSOCK(st.st_mode))
+        return {FileFault::Socket};
+    return {FileFault::OtherKind};
+}
+
+FileError fromErrno(int code)
+{
+    switch (code) {
+    case EACCES:
+    case EPERM:
+        return {FileFault::NoPermission};
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+        return {FileFault::Missing};
+    case ENOMEM:
+        return {FileFault::NoMemory};
+    default:
+        return {FileFault::ReadFailed};
+    }
+}
+#endif
+
+// Fills bytes, sized to what the file held when it was opened, from an open
+// file; a file that shrank gives fewer bytes, one that grew past the limit is
+// refused.
+bool readOpenFile(QFile& file, qint64 size, QByteArray& bytes, FileError* error)
+{
+    bytes.resize(size);
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 n = file.read(bytes.data() + done, size - done);
+        if (n < 0)
+            return fail(error, FileFault::ReadFailed);
+        if (n == 0)
+            break;
+        done += n;
+    }
+    bytes.resize(done);
+    // More than the size said: read on, within the limit.
+    char more[4096];
+    for (;;) {
+        const qint64 n = file.read(more, sizeof more);
+        if (n < 0)
+            return fail(error, FileFault::ReadFailed);
+        if (n == 0)
+            break;
+        if (bytes.size() + n > kMegistoMegethosArxeiou)
+            return fail(error, FileFault::TooLarge, bytes.size() + n);
+        bytes.append(more, n);
+    }
+    return true;
+}
+
+} // namespace
+
+QString describeSize(qint64 bytes)
+{
+    if (bytes < 1024)
+        return QStringLiteral("%1 bytes").arg(bytes);
+    const char* const units[] = {"KB", "MB", "GB", "TB", "PB", "EB"};
+    double value = double(bytes) / 1024;
+    int unit = 0;
+    while (unit < 5 && std::llround(value * 10) >= 10240) {
+        value /= 1024;
+        ++unit;
+    }
+    // One decimal, with the decimal comma, whatever the C library's locale.
+    const qint64 tenths = std::llround(value * 10);
+    return QStringLiteral("%1,%2 %3").arg(tenths / 10).arg(tenths % 10).arg(QLatin1StringView(units[unit]));
+}
+
+QString describeFileError(const FileError& error)
+{
+    switch (error.fault) {
+    case FileFault::None:
+        return {};
+    case FileFault::Missing:
+        return QStringLiteral("δεν υπάρχει");
+    case FileFault::BrokenLink:
+        return QStringLiteral("είναι σύνδεσμος προς αρχείο που δεν υπάρχει");
+    case FileFault::Folder:
+        return QStringLiteral("είναι φάκελος, όχι αρχείο");
+    case FileFault::Fifo:
+        return QStringLiteral("δεν είναι κανονικό αρχείο αλλά σωλήνας (FIFO)");
+    case FileFault::Device:
+        return QStringLiteral("δεν είναι κανονικό αρχείο αλλά συσκευή");
+    case FileFault::Socket:
+        return QStringLiteral("δεν είναι κανονικό αρχείο αλλά υποδοχή (socket)");
+    case FileFault::OtherKind:
+        return QStringLiteral("δεν είναι κανονικό αρχείο");
+    case FileFault::TooLarge:
+        return QStringLiteral("είναι πολύ μεγάλο για αρχείο μαθήματος: %1, ενώ το πολύ %2")
+            .arg(describeSize(error.size), describeSize(kMegistoMegethosArxeiou));
+    case FileFault::NoPermission:
+        return QStringLiteral("δεν επιτρέπεται η ανάγνωσή του");
+    case FileFault::ReadFailed:
+        return QStringLiteral("δεν μπόρεσε να διαβαστεί");
+    case FileFault::NoMemory:
+        return QStringLiteral("δεν χωρά στη μνήμη του υπολογιστή");
+    }
+    return {};
+}
+
+FileError inspectNativeFile(const QByteArray& nativePath)
+{
+    if (nativePath.isEmpty() || nativePath.contains('\0'))
+        return {FileFault::Missing};
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::stat(nativePath.constData(), &st) == 0)
+        return fromStat(st);
+    const int code = errno;
+    struct stat link;
+    if ((code == ENOENT || code == ELOOP) && ::lstat(nativePath.constData(), &link) == 0 && S_ISLNK(link.st_mode))
+        return {FileFault::BrokenLink};
+    return fromErrno(code);
+#else
+    const QFileInfo info(QFile::decodeName(nativePath));
+    if (!info.exists())
+        return {info.isSymLink() ? FileFault::BrokenLink : FileFault::Missing};
+    if (info.isDir())
+        return {FileFault::Folder};
+    if (!info.isFile())
+        return {FileFault::OtherKind};
+    if (info.size() > kMegistoMegethosArxeiou)
+        return {FileFault::TooLarge, info.size()};
+    return {};
+#endif
+}
+
+FileError inspectFile(const QString& path)
+{
+    return inspectNativeFile(QFile::encodeName(path));
+}
+
+std::optional<QByteArray> readNativeFileBytes(const QByteArray& nativePath, FileError* error)
+{
+    // The kind is checked before opening: opening a FIFO waits for a writer,
+    // and a device may never end.
+    const FileError kind = inspectNativeFile(nativePath);
+    if (kind.fault != FileFault::None) {
+        fail(error, kind.fault, kind.size);
         return std::nullopt;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return std::nullopt;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
+    QByteArray bytes;
+    try {
+        QFile file;
+        qint64 size = 0;
+#ifdef Q_OS_UNIX
+        // Non-blocking, and checked again once open, in case the file was
+        // replaced since: only what was opened counts.
+        const int fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0) {
+            const FileError e = fromErrno(errno);
+            fail(error, e.fault);
+            return std::nullopt;
+        }
+        struct stat st;
+        const FileError opened = ::fstat(fd, &st) == 0 ? fromStat(st) : FileError{FileFault::ReadFailed};
+        if (opened.fault != FileFault::None) {
+            ::close(fd);
+            fail(error, opened.fault, opened.size);
+            return std::nullopt;
+        }
+        size = st.st_size;
+        if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            fail(error, FileFault::ReadFailed);
+            return std::nullopt;
+        }
+#else
+        file.setFileName(QFile::decodeName(nativePath));
+        if (!file.open(QIODevice::ReadOnly)) {
+            fail(error, file.error() == QFileDevice::PermissionsError ? FileFault::NoPermission : FileFault::ReadFailed);
+            return std::nullopt;
+        }
+        size = file.size();
+        if (size > kMegistoMegethosArxeiou) {
+            fail(error, FileFault::TooLarge, size);
+            return std::nullopt;
+        }
+#endif
+        if (!readOpenFile(file, size, bytes, error))
+            return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        fail(error, FileFault::NoMemory);
         return std::nullopt;
     }
     return bytes;
 }
 
-std::optional<LessonText> readLessonText(const QString& path, QString* error)
+std::optional<QByteArray> readFileBytes(const QString& path, FileError* error)
+{
+    return readNativeFileBytes(QFile::encodeName(path), error);
+}
+
+std::optional<LessonText> readLessonText(const QString& path, FileError* error)
 {
     auto bytes = readFileBytes(path, error);
     if (!bytes)
         return std::nullopt;
-    return decodeLessonBytes(*bytes);
+    try {
+        return decodeLessonBytes(*bytes);
+    } catch (const std::bad_alloc&) {
+        fail(error, FileFault::NoMemory);
+        return std::nullopt;
+    }
 }

@@ -57,7 +57,52 @@ private:
     qsizetype pos_ = 0; // the next line, or the next character of text_
 };
 
-// Reads a whole lesson file. On failure returns nothing and, when error is
-// given, a short reason.
-std::optional<QByteArray> readFileBytes(const QString& path, QString* error = nullptr);
-std::optional<LessonText> readLessonText(const QString& path, QString* error = nullptr);
+// Lesson files are refused above this size, before a byte is read. A class
+// file at the format's row limit (32,766 rows) is about 1.1 MB in Windows-1253
+// and 2.2 MB in UTF-16; 16 MB leaves room for long fields many times over,
+// while reading it stays well under a second and a few hundred MB. A larger
+// file is no lesson (a disk image, a log), and reading it whole could exhaust
+// the memory of a school computer.
+constexpr qint64 kMegistoMegethosArxeiou = qint64(16) * 1024 * 1024;
+
+// Why a lesson file was not read.
+enum class FileFault {
+    None,
+    Missing,
+    BrokenLink,   // a symbolic link to nothing
+    Folder,
+    Fifo,
+    Device,
+    Socket,
+    OtherKind,    // anything else that is not a regular file
+    TooLarge,
+    NoPermission,
+    ReadFailed,
+    NoMemory,
+};
+
+struct FileError {
+    FileFault fault = FileFault::None;
+    qint64 size = 0; // the file's size, for TooLarge
+};
+
+// The reason in Greek, lower-case and without a full stop, to follow a path:
+// "δεν είναι κανονικό αρχείο αλλά σωλήνας (FIFO)".
+QString describeFileError(const FileError& error);
+// A size as a teacher reads it: "950 bytes", "12,5 KB", "2,0 GB".
+QString describeSize(qint64 bytes);
+
+// What the path holds after following symbolic links, without opening it:
+// None for a regular file within kMegistoMegethosArxeiou.
+FileError inspectFile(const QString& path);
+
+// Reads a whole lesson file. Only a regular file (after following links) is
+// opened, and never in a way that can block; one above kMegistoMegethosArxeiou,
+// or one that grows past it while it is read, is refused. On failure returns
+// nothing and, when error is given, the reason.
+std::optional<QByteArray> readFileBytes(const QString& path, FileError* error = nullptr);
+// The same by the path's bytes as the system names it (QFile::encodeName), for
+// names that are not valid UTF-8 and cannot pass through a QString.
+FileError inspectNativeFile(const QByteArray& nativePath);
+std::optional<QByteArray> readNativeFileBytes(const QByteArray& nativePath, FileError* error = nullptr);
+std::optional<LessonText> readLessonText(const QString& path, FileError* error = nullptr);

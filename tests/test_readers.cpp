@@ -1,7 +1,9 @@
 #include "anagnwsh.h"
+#include "hostile.h"
 #include "skripto.h"
 
 #include <QDir>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,6 +18,9 @@ private slots:
     void shortClassFiles();
     void unreadableFiles_data();
     void unreadableFiles();
+    void fileAtTheLimitIsRead();
+    void sizesInGreek_data();
+    void sizesInGreek();
     void readsFromDiskInAnyEncoding();
     void rulesFile_data();
     void rulesFile();
@@ -144,17 +149,31 @@ void TestReaders::shortClassFiles()
 void TestReaders::unreadableFiles_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("missing") << "missing";
-    QTest::newRow("folder") << "folder";
-    QTest::newRow("no permission") << "permission";
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("reason"); // part of the Greek reason
+    QTest::newRow("missing") << "missing" << int(FileFault::Missing) << "δεν υπάρχει";
+    QTest::newRow("folder") << "folder" << int(FileFault::Folder) << "φάκελος";
+    QTest::newRow("no permission") << "permission" << int(FileFault::NoPermission) << "δεν επιτρέπεται";
+    QTest::newRow("FIFO") << "fifo" << int(FileFault::Fifo) << "FIFO";
+    QTest::newRow("link to a FIFO") << "fifo link" << int(FileFault::Fifo) << "FIFO";
+    QTest::newRow("link to /dev/zero") << "zero" << int(FileFault::Device) << "συσκευή";
+    QTest::newRow("link to /dev/urandom") << "urandom" << int(FileFault::Device) << "συσκευή";
+    QTest::newRow("link to nothing") << "broken link" << int(FileFault::BrokenLink) << "σύνδεσμος";
+    QTest::newRow("sparse 3 GiB file") << "giant" << int(FileFault::TooLarge) << "3,0 GB, ενώ το πολύ 16,0 MB";
+    QTest::newRow("one byte over the limit") << "over" << int(FileFault::TooLarge) << "16,0 MB";
 }
 
 void TestReaders::unreadableFiles()
 {
     QFETCH(QString, kind);
+    QFETCH(int, fault);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("Τάξη Α.txt"));
+    const QHash<QString, Hostile> hostile{{"fifo", Hostile::Fifo},          {"fifo link", Hostile::FifoLink},
+                                          {"zero", Hostile::ZeroLink},      {"urandom", Hostile::RandomLink},
+                                          {"broken link", Hostile::BrokenLink}, {"giant", Hostile::SparseGiant}};
     if (kind == u"folder") {
         QVERIFY(QDir().mkdir(path));
     } else if (kind == u"permission") {
@@ -165,17 +184,68 @@ void TestReaders::unreadableFiles()
         QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
         if (QFile(path).open(QIODevice::ReadOnly))
             QSKIP("running as a user who can read any file");
+    } else if (kind == u"over") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(kMegistoMegethosArxeiou + 1));
+    } else if (hostile.contains(kind)) {
+        if (!makeHostile(hostile.value(kind), path))
+            QSKIP("this system cannot make it");
     }
+
+    const Watchdog watchdog(10000, "reading a file that is no lesson");
     Katastash k;
     k.ArxeioTajhs = path;
     k.ArxeioKanonvn = path;
+    k.Pinakas = PinakasKeimenwn(5);
+    k.AriumosKanonvn = 7;
     ApotelesmaTajhs result;
-    QString error;
+    FileError error;
     QVERIFY(!DiabasmaArxeiouTajhs(k, result, &error));
-    QVERIFY(!error.isEmpty());
-    error.clear();
+    QCOMPARE(int(error.fault), fault);
+    QVERIFY2(describeFileError(error).contains(reason), qPrintable(describeFileError(error)));
+    QCOMPARE(k.Pinakas.size(), 5); // left as it was
+    error = {};
     QVERIFY(!DiabasmaArxeiouKanonvn(k, &error));
-    QVERIFY(!error.isEmpty());
+    QCOMPARE(int(error.fault), fault);
+    QCOMPARE(k.AriumosKanonvn, 7);
+    QCOMPARE(int(inspectFile(path).fault), fault);
+}
+
+void TestReaders::fileAtTheLimitIsRead()
+{
+    // The largest file read: a class file padded with an empty line to the byte.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Τάξη.txt"));
+    QByteArray bytes = crlf(QStringList{QStringLiteral("T"), QStringLiteral("1"), QStringLiteral("a,b,0,")}).toLatin1();
+    bytes += QByteArray(kMegistoMegethosArxeiou - bytes.size() - 2, ' ') + "\r\n";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    FileError error;
+    const auto read = readFileBytes(path, &error);
+    QVERIFY(read);
+    QCOMPARE(read->size(), kMegistoMegethosArxeiou);
+    QCOMPARE(int(error.fault), int(FileFault::None));
+}
+
+void TestReaders::sizesInGreek_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("bytes") << qint64(950) << "950 bytes";
+    QTest::newRow("KB") << qint64(12800) << "12,5 KB";
+    QTest::newRow("rounds up to the next unit's figure") << qint64(1024 * 1024 - 1) << "1,0 MB";
+    QTest::newRow("MB") << qint64(16) * 1024 * 1024 << "16,0 MB";
+    QTest::newRow("GB") << (qint64(2) << 30) << "2,0 GB";
+}
+
+void TestReaders::sizesInGreek()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(describeSize(bytes), text);
 }
 
 void TestReaders::readsFromDiskInAnyEncoding()

@@ -142,8 +142,10 @@ void TestForm2StartUp::refusedLessons_data()
     const QString cannotOpen = QStringLiteral("Δεν μπόρεσα να ανοίξω το αρχείο της τάξης:\n%1");
     const QString tooFew = QStringLiteral(
         "Το αρχείο της τάξης δεν έχει αρκετές λέξεις: βρήκα %1, ενώ για μια ερώτηση χρειάζονται τουλάχιστον 9.");
-    QTest::newRow("no class file") << "missing" << QString() << "ΣΦΑΛΜΑ ΑΡΧΕΙΟΥ" << cannotOpen;
-    QTest::newRow("a folder of that name") << "folder" << QString() << "ΣΦΑΛΜΑ ΑΡΧΕΙΟΥ" << cannotOpen;
+    QTest::newRow("no class file") << "missing" << QString() << "ΣΦΑΛΜΑ ΑΡΧΕΙΟΥ"
+                                   << cannotOpen + QStringLiteral("\nΔεν υπάρχει.");
+    QTest::newRow("a folder of that name") << "folder" << QString() << "ΣΦΑΛΜΑ ΑΡΧΕΙΟΥ"
+                                           << cannotOpen + QStringLiteral("\nΕίναι φάκελος, όχι αρχείο.");
     QTest::newRow("eight rows and a partial ninth") << "eight" << QString() << "ΛΙΓΕΣ ΛΕΞΕΙΣ" << tooFew.arg(8);
     QTest::newRow("only a title line") << "title" << QString() << "ΛΙΓΕΣ ΛΕΞΕΙΣ" << tooFew.arg(0);
     // The not-found message would promise a drill that cannot start.
@@ -184,7 +186,7 @@ void TestForm2StartUp::missingRulesFileDrillsWithoutRules_data()
             + goesOn;
     QTest::newRow("a folder") << true
                               << QStringLiteral("Δεν μπόρεσα να διαβάσω το αρχείο των κανόνων «kanones.txt» στον "
-                                                "φάκελο της τάξης. ")
+                                                "φάκελο της τάξης: είναι φάκελος, όχι αρχείο. ")
             + goesOn;
 }
 

@@ -1,4 +1,5 @@
 #include "anafora.h"
+#include "hostile.h"
 #include "keimeno.h"
 #include "skripto.h"
 
@@ -140,6 +141,8 @@ private slots:
     void shippedLessonsAreClean();
     void exitCodes_data();
     void exitCodes();
+    void filesThatAreNoLessons_data();
+    void filesThatAreNoLessons();
 };
 
 void TestElegxos::classFiles_data()
@@ -425,6 +428,61 @@ void TestElegxos::exitCodes()
     QVERIFY2((kwdikos == 2 ? err : out).contains(exodos), qPrintable(out + err));
     if (kwdikos == 2)
         QVERIFY(out.isEmpty());
+}
+
+void TestElegxos::filesThatAreNoLessons_data()
+{
+    QTest::addColumn<QString>("which"); // "class" or "rules": which file is the odd one
+    QTest::addColumn<int>("kind");      // Hostile, or -1 for a folder
+    QTest::addColumn<bool>("byName");   // the class file named on the command line, not its folder
+    QTest::addColumn<QString>("logos"); // the reason the report must give
+
+    QTest::newRow("class file a FIFO, named") << "class" << int(Hostile::Fifo) << true << "σωλήνας (FIFO)";
+    QTest::newRow("class file a link to a FIFO, in its folder") << "class" << int(Hostile::FifoLink) << false << "σωλήνας (FIFO)";
+    QTest::newRow("class file a link to /dev/zero") << "class" << int(Hostile::ZeroLink) << false << "συσκευή";
+    QTest::newRow("class file a link to /dev/urandom, named") << "class" << int(Hostile::RandomLink) << true << "συσκευή";
+    QTest::newRow("class file a sparse 3 GiB file") << "class" << int(Hostile::SparseGiant) << false << "3,0 GB";
+    QTest::newRow("class file a link to nothing, named") << "class" << int(Hostile::BrokenLink) << true << "σύνδεσμος";
+    QTest::newRow("rules file a FIFO") << "rules" << int(Hostile::Fifo) << false << "σωλήνας (FIFO)";
+    QTest::newRow("rules file a link to /dev/zero") << "rules" << int(Hostile::ZeroLink) << true << "συσκευή";
+    QTest::newRow("rules file a sparse 3 GiB file") << "rules" << int(Hostile::SparseGiant) << false << "3,0 GB";
+    QTest::newRow("rules file a folder") << "rules" << -1 << false << "είναι φάκελος";
+}
+
+void TestElegxos::filesThatAreNoLessons()
+{
+    QFETCH(QString, which);
+    QFETCH(int, kind);
+    QFETCH(bool, byName);
+    QFETCH(QString, logos);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString tajhPath = dir.filePath(QStringLiteral("Τάξη Α.txt"));
+    const QString kanonesPath = dir.filePath(QStringLiteral("kanones.txt"));
+    const QString odd = which == u"class" ? tajhPath : kanonesPath;
+    if (kind < 0)
+        QVERIFY(QDir().mkdir(odd));
+    else if (!makeHostile(Hostile(kind), odd))
+        QSKIP("this system cannot make it");
+    if (which == u"class")
+        grapse(kanonesPath, kanones(3));
+    else
+        grapse(tajhPath, toWindows1253(crlf(tajh(seires(10)))));
+
+    // The real program, so that a hang or an abort shows as one.
+    QProcess p;
+    p.start(QStringLiteral(ELEGXOS_EXE), {byName ? tajhPath : dir.path()});
+    const bool ended = p.waitForFinished(20000);
+    if (!ended) {
+        p.kill();
+        p.waitForFinished();
+    }
+    QVERIFY2(ended, "the checker did not end within 20 s");
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY2(out.contains(QStringLiteral("ΣΦΑΛΜΑ")) && out.contains(logos), qPrintable(out));
+    QVERIFY2(!out.contains(QStringLiteral("λείπει")), qPrintable(out));
 }
 
 QTEST_GUILESS_MAIN(TestElegxos)

@@ -1,0 +1,349 @@
+#include "anagnwsh.h"
+#include "eggrafh.h"
+#include "keimeno.h"
+#include "mathima.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <random>
+
+namespace {
+
+// Every character Windows-1253 has a byte for, but the comma and the line ends.
+QString olaTaWindows1253()
+{
+    QString s;
+    for (int b = 0x20; b <= 0xFF; ++b) {
+        if (b == ',' || b == 0x7F || isUndefinedInWindows1253(static_cast<unsigned char>(b)))
+            continue;
+        s += decodeWindows1253(static_cast<unsigned char>(b));
+    }
+    return s;
+}
+
+PinakasKeimenwn pinakasApo(const QList<GrammhPinaka>& grammes)
+{
+    PinakasKeimenwn p(1);
+    p.append(grammes);
+    return p;
+}
+
+struct Diabasmeno {
+    QString titlos;
+    PinakasKeimenwn pinakas;
+    int dhlwmeno = 0;
+};
+
+// What the drill reads from the bytes: the title, N and the complete rows.
+Diabasmeno diabase(const QByteArray& bytes)
+{
+    const LessonText lt = decodeLessonBytes(bytes);
+    Katastash k;
+    LineSource grammes = LineSource::fromText(lt.text);
+    const ApotelesmaTajhs a = DiabasmaTajhs(k, grammes);
+    PinakasKeimenwn p = k.Pinakas;
+    p.resize(k.Grammh);
+    return {a.Titlos, p, a.DhlwmenesGrammes};
+}
+
+PinakasKeimenwn diabaseKanones(const QByteArray& bytes)
+{
+    const LessonText lt = decodeLessonBytes(bytes);
+    Katastash k;
+    LineSource grammes = LineSource::fromText(lt.text);
+    DiabasmaKanonvn(k, grammes);
+    PinakasKeimenwn p = k.PinakasKanonvn;
+    p.resize(k.AriumosKanonvn + 1);
+    return p;
+}
+
+QByteArray periexomeno(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+bool grapse(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(KwdikopoihshEggrafhs)
+
+class TestEggrafh : public QObject {
+    Q_OBJECT
+
+private slots:
+    void exactBytes();
+    void roundTripGenerated_data();
+    void roundTripGenerated();
+    void everyCharacterOfTheCodePage();
+    void limits();
+    void refused_data();
+    void refused();
+    void rulesRoundTrip();
+    void shippedLessonsSaveToTheSameBytes();
+    void openAndSaveUnchanged();
+    void failedSaveLeavesOldFiles();
+};
+
+void TestEggrafh::exactBytes()
+{
+    const PinakasKeimenwn p = pinakasApo({{"", "ένα", "ενα", "3"}, {"", "", "", "0"}});
+    const auto bytes = kanonikhTajh("Τίτλος, με κόμμα", p, KwdikopoihshEggrafhs::Windows1253);
+    QVERIFY(bytes);
+    QCOMPARE(*bytes, QByteArray("\xD4\xDF\xF4\xEB\xEF\xF2, \xEC\xE5 \xEA\xFC\xEC\xEC\xE1\r\n2\r\n"
+                                "\xDD\xED\xE1,\xE5\xED\xE1,3,\r\n,,0,\r\n"));
+    const auto utf8 = kanonikhTajh("Τ", pinakasApo({}), KwdikopoihshEggrafhs::Utf8);
+    QCOMPARE(*utf8, QByteArray("\xEF\xBB\xBF\xCE\xA4\r\n0\r\n"));
+    const auto kanones = kanonikoiKanones(pinakasApo({{"", "κανόνας, με κόμμα", "", "εξαίρεση"}}),
+                                          KwdikopoihshEggrafhs::Windows1253);
+    QCOMPARE(*kanones, QByteArray("1\r\n\xEA\xE1\xED\xFC\xED\xE1\xF2, \xEC\xE5 \xEA\xFC\xEC\xEC\xE1\r\n\r\n"
+                                  "\xE5\xEE\xE1\xDF\xF1\xE5\xF3\xE7\r\n"));
+}
+
+void TestEggrafh::roundTripGenerated_data()
+{
+    QTest::addColumn<KwdikopoihshEggrafhs>("kwd");
+    QTest::addColumn<int>("grammes");
+    QTest::addColumn<unsigned>("sporos");
+    for (unsigned sporos : {1u, 2u, 3u, 4u}) {
+        QTest::addRow("Windows-1253, seed %u", sporos) << KwdikopoihshEggrafhs::Windows1253 << int(sporos * 37) << sporos;
+        QTest::addRow("UTF-8, seed %u", sporos) << KwdikopoihshEggrafhs::Utf8 << int(sporos * 29) << sporos;
+    }
+    QTest::newRow("no rows") << KwdikopoihshEggrafhs::Windows1253 << 0 << 9u;
+}
+
+// Random tables of the code page's characters, blanks, empty fields and rule
+// numbers, 0 among them: what the drill reads back is the table written.
+void TestEggrafh::roundTripGenerated()
+{
+    QFETCH(KwdikopoihshEggrafhs, kwd);
+    QFETCH(int, grammes);
+    QFETCH(unsigned, sporos);
+    std::mt19937 gen(sporos);
+    QString alfabhto = olaTaWindows1253();
+    if (kwd == KwdikopoihshEggrafhs::Utf8)
+        alfabhto += QStringLiteral("ἀῆжЖ中ﬁ");
+    auto keimeno = [&](int megisto) {
+        QString s;
+        const int n = std::uniform_int_distribution<int>(0, megisto)(gen);
+        for (int i = 0; i < n; ++i)
+            s += alfabhto.at(std::uniform_int_distribution<int>(0, int(alfabhto.size()) - 1)(gen));
+        return s.normalized(QString::NormalizationForm_C);
+    };
+    QList<GrammhPinaka> lista;
+    for (int r = 0; r < grammes; ++r) {
+        const int eidos = std::uniform_int_distribution<int>(0, 3)(gen);
+        const QString kanonas = eidos == 0 ? QStringLiteral("0")
+            : eidos == 1                   ? QString()
+                                           : QString::number(std::uniform_int_distribution<int>(1, 500)(gen));
+        lista.append({QString(), keimeno(12), keimeno(12), kanonas});
+    }
+    // A title that is a number, or starts with a BOM-like character, would
+    // read differently; the generated ones start with a letter.
+    const QString titlos = QStringLiteral("Τ") + keimeno(30);
+    const PinakasKeimenwn p = pinakasApo(lista);
+    QString error;
+    const auto bytes = kanonikhTajh(titlos, p, kwd, &error);
+    QVERIFY2(bytes, qPrintable(error));
+    const Diabasmeno d = diabase(*bytes);
+    QCOMPARE(d.titlos, titlos);
+    QCOMPARE(d.dhlwmeno, grammes);
+    QCOMPARE(d.pinakas, p);
+    QCOMPARE(decodeLessonBytes(*bytes).encoding,
+             kwd == KwdikopoihshEggrafhs::Utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1253);
+}
+
+void TestEggrafh::everyCharacterOfTheCodePage()
+{
+    const QString ola = olaTaWindows1253();
+    QString ellhnika;
+    for (char16_t u = 0x0384; u <= 0x03CE; ++u)
+        if (byteWindows1253(QChar(u)))
+            ellhnika += QChar(u);
+    QCOMPARE(ellhnika.size(), 71); // every Greek letter of the code page, tonos and dialytika included
+    for (const QChar c : ellhnika)
+        QVERIFY(ola.contains(c));
+    const PinakasKeimenwn p = pinakasApo({{"", ola, ellhnika, "0"}});
+    const auto bytes = kanonikhTajh(ellhnika, p, KwdikopoihshEggrafhs::Windows1253);
+    QVERIFY(bytes);
+    const Diabasmeno d = diabase(*bytes);
+    QCOMPARE(d.titlos, ellhnika);
+    QCOMPARE(d.pinakas, p);
+    // One byte a character, each its own code.
+    QCOMPARE(bytes->size(), ellhnika.size() + 2 + 3 + ola.size() + 1 + ellhnika.size() + 1 + 2 + 2);
+    for (const QChar c : ola)
+        QCOMPARE(decodeWindows1253(*byteWindows1253(c)), c);
+}
+
+void TestEggrafh::limits()
+{
+    QList<GrammhPinaka> lista;
+    for (int r = 1; r <= kMegistesLejeis; ++r)
+        lista.append({QString(), QStringLiteral("σωστή%1").arg(r), QStringLiteral("λάθος%1").arg(r), QString::number(r % 7)});
+    PinakasKeimenwn p = pinakasApo(lista);
+    const auto bytes = kanonikhTajh("Μέγιστο", p, KwdikopoihshEggrafhs::Windows1253);
+    QVERIFY(bytes);
+    const Diabasmeno d = diabase(*bytes);
+    QCOMPARE(d.dhlwmeno, kMegistesLejeis);
+    QCOMPARE(d.pinakas, p);
+
+    p.append({QString(), "ένα", "ενα", "0"});
+    QString error;
+    QVERIFY(!kanonikhTajh("Μέγιστο", p, KwdikopoihshEggrafhs::Windows1253, &error));
+    QVERIFY2(error.contains(QString::number(kMegistesLejeis)), qPrintable(error));
+
+    // A line holds at most 32,766 characters: three fields and their commas.
+    const QString makry(kMegistoMhkosGrammhs - 3 - 1, u'α');
+    QVERIFY(kanonikhTajh("Τ", pinakasApo({{"", makry, "", "0"}}), KwdikopoihshEggrafhs::Windows1253));
+    QVERIFY(!kanonikhTajh("Τ", pinakasApo({{"", makry + u'α', "", "0"}}), KwdikopoihshEggrafhs::Windows1253, &error));
+    QVERIFY2(error.contains(QStringLiteral("πολύ μεγάλη")), qPrintable(error));
+}
+
+void TestEggrafh::refused_data()
+{
+    QTest::addColumn<QString>("keimeno");
+    QTest::addColumn<bool>("windows1253");
+    QTest::addColumn<bool>("utf8");
+    QTest::addColumn<QString>("logos");
+    QTest::newRow("comma") << "α,β" << false << false << "κόμμα";
+    QTest::newRow("line feed") << "α\nβ" << false << false << "αλλαγή γραμμής";
+    QTest::newRow("carriage return") << "α\rβ" << false << false << "αλλαγή γραμμής";
+    QTest::newRow("polytonic") << "ἀγάπη" << false << true << "«ἀ» (U+1F00)";
+    QTest::newRow("cyrillic") << "жук" << false << true << "UTF-8";
+    QTest::newRow("undefined byte's replacement") << "α\uFFFD" << false << true << "Windows-1253";
+    QTest::newRow("euro and quotes are in the code page") << "€ “α” ΅" << true << true << "";
+    QTest::newRow("empty") << "" << true << true << "";
+}
+
+// What a field cannot hold is refused with the reason, and the writer refuses
+// it too rather than write something else.
+void TestEggrafh::refused()
+{
+    QFETCH(QString, keimeno);
+    QFETCH(bool, windows1253);
+    QFETCH(bool, utf8);
+    QFETCH(QString, logos);
+    const QString giati1253 = giatiOxiPedio(keimeno, KwdikopoihshEggrafhs::Windows1253);
+    QCOMPARE(giati1253.isEmpty(), windows1253);
+    QCOMPARE(giatiOxiPedio(keimeno, KwdikopoihshEggrafhs::Utf8).isEmpty(), utf8);
+    if (!windows1253)
+        QVERIFY2(giati1253.contains(logos), qPrintable(giati1253));
+    for (auto kwd : {KwdikopoihshEggrafhs::Windows1253, KwdikopoihshEggrafhs::Utf8}) {
+        const bool ok = kwd == KwdikopoihshEggrafhs::Utf8 ? utf8 : windows1253;
+        QString error;
+        for (int c = 1; c <= 3; ++c) {
+            GrammhPinaka g{QString(), "α", "β", "0"};
+            g[c] = keimeno;
+            QCOMPARE(bool(kanonikhTajh("Τ", pinakasApo({g}), kwd, &error)), ok);
+            if (!ok)
+                QVERIFY2(error.startsWith(QStringLiteral("Στη λέξη 1")), qPrintable(error));
+        }
+    }
+}
+
+void TestEggrafh::rulesRoundTrip()
+{
+    const PinakasKeimenwn p = pinakasApo({{"", "Ρήματα σε -ώνω, με ω", "τελειώνω, ξαπλώνω", ""},
+                                          {"", "", "", ""},
+                                          {"", olaTaWindows1253() + u',', "α", "β"}});
+    for (auto kwd : {KwdikopoihshEggrafhs::Windows1253, KwdikopoihshEggrafhs::Utf8}) {
+        const auto bytes = kanonikoiKanones(p, kwd);
+        QVERIFY(bytes);
+        QCOMPARE(diabaseKanones(*bytes), p);
+    }
+    QVERIFY(kanonikoiKanones(pinakasApo({}), KwdikopoihshEggrafhs::Windows1253) == QByteArray("0\r\n"));
+    QString error;
+    QVERIFY(!kanonikoiKanones(pinakasApo({{"", "α", "β\nγ", ""}}), KwdikopoihshEggrafhs::Windows1253, &error));
+    QVERIFY2(error.contains(QStringLiteral("κανόνα 1")) && error.contains(QStringLiteral("παραδείγματα")),
+             qPrintable(error));
+}
+
+// The sample lessons are written in the canonical form: opened and written
+// again they give their own bytes.
+void TestEggrafh::shippedLessonsSaveToTheSameBytes()
+{
+    const QDir lessons(QString::fromLocal8Bit(qgetenv("VRES_SOURCE_DIR")) + QStringLiteral("/lessons"));
+    const QStringList tajeis = lessons.entryList({QStringLiteral("Τάξη*.txt")}, QDir::Files);
+    QVERIFY(!tajeis.isEmpty());
+    for (const QString& onoma : tajeis) {
+        Mathima m;
+        QString error;
+        QVERIFY2(m.anoigma(lessons.filePath(onoma), &error), qPrintable(error));
+        QVERIFY(m.plhuos(EidosPinaka::Lejeis) > 0);
+        QCOMPARE(*m.bytesTajhs(), periexomeno(lessons.filePath(onoma)));
+        QCOMPARE(*m.bytesKanonwn(), periexomeno(lessons.filePath("kanones.txt")));
+    }
+}
+
+void TestEggrafh::openAndSaveUnchanged()
+{
+    QTemporaryDir dir;
+    const QString tajh = dir.filePath(QStringLiteral("Τάξη Α.txt"));
+    const QByteArray bytes = *kanonikhTajh("Α΄ τάξη", pinakasApo({{"", "ώρα", "όρα", "1"}, {"", "", "", ""}}),
+                                           KwdikopoihshEggrafhs::Windows1253);
+    // Rules not in the canonical form: not rewritten when they did not change.
+    const QByteArray kanones("1\nrule\nexamples\n\nextra line\n");
+    QVERIFY(grapse(tajh, bytes));
+    QVERIFY(grapse(dir.filePath("kanones.txt"), kanones));
+    Mathima m;
+    QString error;
+    QVERIFY2(m.anoigma(tajh, &error), qPrintable(error));
+    QVERIFY(!m.exeiAllages());
+    SaveFileGrafeas grafeas;
+    QVERIFY2(m.apouhkeysh(tajh, grafeas, &error), qPrintable(error));
+    QCOMPARE(periexomeno(tajh), bytes);
+    QCOMPARE(periexomeno(dir.filePath("kanones.txt")), kanones);
+
+    // A UTF-8 file stays UTF-8; its rules, once changed, are written in full.
+    const QByteArray utf8 = QByteArray("\xEF\xBB\xBF") + QStringLiteral("Τίτλος\r\n1\r\nἀήρ,αήρ,0,\r\n").toUtf8();
+    QVERIFY(grapse(tajh, utf8));
+    QVERIFY(m.anoigma(tajh, &error));
+    QCOMPARE(m.kwdTajhs, KwdikopoihshEggrafhs::Utf8);
+    QVERIFY(m.apouhkeysh(tajh, grafeas, &error));
+    QCOMPARE(periexomeno(tajh), utf8);
+    m.orisePedio(EidosPinaka::Kanones, 1, 3, QStringLiteral("καμία"));
+    QVERIFY(m.exeiAllages());
+    QVERIFY(m.apouhkeysh(tajh, grafeas, &error));
+    QVERIFY(!m.exeiAllages());
+    QCOMPARE(periexomeno(dir.filePath("kanones.txt")), QByteArray("1\r\nrule\r\nexamples\r\n\xEA\xE1\xEC\xDF\xE1\r\n"));
+}
+
+// A save that cannot be done changes no file and says why in Greek.
+void TestEggrafh::failedSaveLeavesOldFiles()
+{
+    QTemporaryDir dir;
+    const QString prwto = dir.filePath("Τάξη Α.txt");
+    QVERIFY(grapse(prwto, "old"));
+    SaveFileGrafeas grafeas;
+    QString error;
+    const QString xamenos = dir.filePath("χαμένος/kanones.txt");
+    QVERIFY(!grafeas.grapse({{prwto, "new"}, {xamenos, "new"}}, &error));
+    QVERIFY2(error.contains(QStringLiteral("δεν υπάρχει πια")), qPrintable(error));
+    QCOMPARE(periexomeno(prwto), QByteArray("old"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Τάξη Α.txt"});
+
+    QVERIFY(QDir(dir.path()).mkdir("φάκελος"));
+    QVERIFY(!grafeas.grapse({{dir.filePath("φάκελος"), "new"}}, &error));
+    QVERIFY2(error.contains(QStringLiteral("φάκελος")), qPrintable(error));
+
+    // The lesson keeps its path and its unsaved state after a failed save.
+    Mathima m;
+    m.neo(dir.path());
+    m.oriseTitlo("Τ");
+    QVERIFY(!m.apouhkeysh(xamenos, grafeas, &error));
+    QVERIFY(m.exeiAllages());
+    QVERIFY(m.arxeioTajhs.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestEggrafh)
+#include "test_eggrafh.moc"

@@ -1,4 +1,5 @@
 #include "Form1.h"
+#include "allocator.h"
 #include "katastash.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 
 int main(int argc, char* argv[])
 {
+    keepFreedMemoryForReuse();
     QApplication app(argc, argv);
     // The fonts are surveyed while the window is built; the first frame's
     // text waits for them, nothing before it.

@@ -8,6 +8,7 @@
 //     MS milliseconds before each start, so that each starts on CPUs at full
 //     clock rather than at whatever clock the last pause left them.
 // vres-bench --read-once FOLDER is the child process of (a).
+#include "allocator.h"
 #include "anagnwsh.h"
 #include "katastash.h"
 #include "moirasma.h"
@@ -27,6 +28,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(__unix__)
+#include <sys/resource.h>
+#endif
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -38,6 +43,18 @@ double median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const size_t mid = values.size() / 2;
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
+}
+
+// Minor page faults of the process so far: the pages it was given anew.
+long sfalmataSelidas()
+{
+#if defined(__unix__)
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_minflt;
+#else
+    return 0;
+#endif
 }
 
 double microseconds(Clock::duration d)
@@ -95,6 +112,24 @@ void grapseMauhmata(const QString& tajh, const QString& kanones)
 
 constexpr auto kTajh = "Τάξη Μέγιστη.txt";
 
+// One reading of both files into `k`: its time and the pages it faulted in.
+struct Diabasma {
+    double ms = 0;
+    long sfalmata = 0;
+};
+
+bool diabase(Katastash& k, Diabasma& out)
+{
+    ApotelesmaTajhs apotelesma;
+    const long f0 = sfalmataSelidas();
+    const auto t0 = Clock::now();
+    const bool ok = DiabasmaArxeiouTajhs(k, apotelesma) && DiabasmaArxeiouKanonvn(k);
+    const auto t1 = Clock::now();
+    out.sfalmata = sfalmataSelidas() - f0;
+    out.ms = microseconds(t1 - t0) / 1000.0;
+    return ok;
+}
+
 // The readings of a child process: the first of a run, into an empty state
 // on a young heap (every page new to the process), then again into the same
 // state, as a later drill window reads over the tables of the earlier one.
@@ -103,17 +138,13 @@ int diabasmataPaidiou(const QString& fakelos)
     Katastash k;
     k.ArxeioTajhs = QDir(fakelos).filePath(QString::fromUtf8(kTajh));
     k.ArxeioKanonvn = QDir(fakelos).filePath(QStringLiteral("kanones.txt"));
-    double ms[2];
-    for (double& m : ms) {
-        ApotelesmaTajhs apotelesma;
-        const auto t0 = Clock::now();
-        const bool ok = DiabasmaArxeiouTajhs(k, apotelesma) && DiabasmaArxeiouKanonvn(k);
-        const auto t1 = Clock::now();
-        if (!ok)
+    Diabasma d[2];
+    for (Diabasma& m : d) {
+        if (!diabase(k, m))
             return 1;
-        m = microseconds(t1 - t0) / 1000.0;
     }
-    std::printf("%.4f %.4f %d %d\n", ms[0], ms[1], k.Grammh - 1, k.AriumosKanonvn);
+    std::printf("%.4f %ld %.4f %ld %d %d\n", d[0].ms, d[0].sfalmata, d[1].ms, d[1].sfalmata, k.Grammh - 1,
+                k.AriumosKanonvn);
     return 0;
 }
 
@@ -123,41 +154,46 @@ void partA(const QString& fakelos, int runs)
     const QString kanonesPath = QDir(fakelos).filePath(QStringLiteral("kanones.txt"));
 
     // Readings one after another in this process, each into a new state.
-    std::vector<double> warm;
+    std::vector<double> warm, warmFaults;
     int grammes = 0, kanones = 0;
     for (int i = 0; i < runs; ++i) {
         Katastash k;
         k.ArxeioTajhs = tajh;
         k.ArxeioKanonvn = kanonesPath;
-        ApotelesmaTajhs apotelesma;
-        const auto t0 = Clock::now();
-        const bool ok = DiabasmaArxeiouTajhs(k, apotelesma) && DiabasmaArxeiouKanonvn(k);
-        const auto t1 = Clock::now();
-        if (!ok)
+        Diabasma d;
+        if (!diabase(k, d))
             qFatal("reading the generated lesson failed");
-        warm.push_back(microseconds(t1 - t0) / 1000.0);
+        warm.push_back(d.ms);
+        warmFaults.push_back(d.sfalmata);
         grammes = k.Grammh - 1;
         kanones = k.AriumosKanonvn;
     }
 
-    std::vector<double> first, again;
+    std::vector<double> first, firstFaults, again, againFaults;
     for (int i = 0; i < runs; ++i) {
         QProcess p;
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--read-once"), fakelos});
-        double a = 0, b = 0;
+        Diabasma a, b;
         int g = 0, m = 0;
         if (!p.waitForFinished(60000) || p.exitCode() != 0
-            || std::sscanf(p.readAllStandardOutput().constData(), "%lf %lf %d %d", &a, &b, &g, &m) != 4)
+            || std::sscanf(p.readAllStandardOutput().constData(), "%lf %ld %lf %ld %d %d", &a.ms, &a.sfalmata, &b.ms,
+                           &b.sfalmata, &g, &m)
+                != 6)
             qFatal("reading the generated lesson failed");
-        first.push_back(a);
-        again.push_back(b);
+        first.push_back(a.ms);
+        firstFaults.push_back(a.sfalmata);
+        again.push_back(b.ms);
+        againFaults.push_back(b.sfalmata);
     }
-    std::printf("| (a) class file of %d rows (%lld bytes) + rules file of %d rules (%lld bytes), read | %.2f ms | <= 10 ms |\n",
+    std::printf("| (a) class file of %d rows (%lld bytes) + rules file of %d rules (%lld bytes), read"
+                " | %.2f ms, %.0f page faults | <= 10 ms |\n",
                 grammes, static_cast<long long>(QFileInfo(tajh).size()), kanones,
-                static_cast<long long>(QFileInfo(kanonesPath).size()), median(warm));
-    std::printf("| (a) the same, as the first reading in a new process | %.2f ms | |\n", median(first));
-    std::printf("| (a) the same, read again over the tables of that first reading | %.2f ms | |\n", median(again));
+                static_cast<long long>(QFileInfo(kanonesPath).size()), median(warm), median(warmFaults));
+    std::printf("| (a) the same, as the first reading in a new process | %.2f ms, %.0f page faults | |\n",
+                median(first), median(firstFaults));
+    std::printf("| (a) the same, read again over the tables of that first reading | %.2f ms, %.0f page faults | |\n",
+                median(again), median(againFaults));
 }
 
 void partB(int K, int runs)
@@ -290,6 +326,8 @@ void partC(const QString& fakelos, int runs, int warmMs)
 
 int main(int argc, char* argv[])
 {
+    // As the program does, so that the readings meet the heap it has.
+    keepFreedMemoryForReuse();
     QCoreApplication app(argc, argv);
     QString parts = QStringLiteral("abc");
     int runs = 0;

@@ -20,9 +20,13 @@ void prosthikh(QString& pedio, QStringView kommati)
         pedio.append(kommati);
 }
 
-PinakasKeimenwn neosPinakas(qsizetype grammes)
+// Rows 0..grammes, all empty. The table of the last reading is emptied in
+// place, so that its block and its fields' memory serve the new one rather
+// than the heap growing by a second table.
+void neosPinakas(PinakasKeimenwn& pinakas, qsizetype grammes)
 {
-    return PinakasKeimenwn(grammes + 1);
+    pinakas.clear();
+    pinakas.resize(grammes + 1);
 }
 
 } // namespace
@@ -34,7 +38,7 @@ ApotelesmaTajhs DiabasmaTajhs(Katastash& k, LineSource& grammes)
     apotelesma.Titlos = grammes.next();
     const int N = numberFromText(grammes.next());
     apotelesma.DhlwmenesGrammes = N;
-    k.Pinakas = neosPinakas(std::clamp(N, 0, kMegistoDhlwmeno));
+    neosPinakas(k.Pinakas, std::clamp(N, 0, kMegistoDhlwmeno));
     GemismaPinaka(k, grammes);
     apotelesma.MhnymaMhEyreshs = !k.Orio.isEmpty() && !k.Eyrhma;
     return apotelesma;
@@ -82,7 +86,7 @@ void GemismaPinakaKanonvn(Katastash& k, LineSource& grammes)
 {
     const int M = k.AriumosKanonvn;
     // Rows are added as the rules are read, so a huge M costs nothing.
-    k.PinakasKanonvn = neosPinakas(0);
+    neosPinakas(k.PinakasKanonvn, 0);
     for (int kanonas = 1; kanonas <= M; ++kanonas) {
         if (grammes.atEnd()) {
             k.AriumosKanonvn = kanonas - 1;
@@ -104,7 +108,7 @@ bool DiabasmaArxeiouTajhs(Katastash& k, ApotelesmaTajhs& apotelesma, FileError* 
         LineSource grammes = LineSource::fromText(keimeno->text);
         apotelesma = DiabasmaTajhs(k, grammes);
     } catch (const std::bad_alloc&) {
-        k.Pinakas = neosPinakas(0);
+        k.Pinakas = PinakasKeimenwn(1); // a new table: the memory goes back
         k.Pedio.clear();
         k.Grammh = 1;
         if (error)
@@ -123,7 +127,7 @@ bool DiabasmaArxeiouKanonvn(Katastash& k, FileError* error)
         LineSource grammes = LineSource::fromText(keimeno->text);
         DiabasmaKanonvn(k, grammes);
     } catch (const std::bad_alloc&) {
-        k.PinakasKanonvn = neosPinakas(0);
+        k.PinakasKanonvn = PinakasKeimenwn(1);
         k.AriumosKanonvn = 0;
         if (error)
             *error = FileError{FileFault::NoMemory};

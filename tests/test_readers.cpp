@@ -126,11 +126,17 @@ void TestReaders::declaredCount()
     QFETCH(int, rows);
     QFETCH(int, tableSize);
     Katastash k;
+    // The table of an earlier, longer lesson: none of its rows may show through.
+    const QString palia = QStringLiteral("παλιά");
+    k.Pinakas = PinakasKeimenwn(50, GrammhPinaka{palia, palia, palia, palia});
     LineSource source(QStringList{QStringLiteral("Τάξη"), countLine} + ekfonhsh(rows));
     DiabasmaTajhs(k, source);
     QCOMPARE(k.Grammh, rows + 1);
     QCOMPARE(k.Pinakas.size(), tableSize);
     QCOMPARE(k.Pinakas[rows][1], QStringLiteral("σωστή%1").arg(rows));
+    QVERIFY(k.Pinakas[0] == GrammhPinaka{});
+    for (int row = rows + 1; row < k.Pinakas.size(); ++row)
+        QVERIFY2(k.Pinakas[row] == GrammhPinaka{}, qPrintable(QString::number(row)));
 }
 
 void TestReaders::shortClassFiles()

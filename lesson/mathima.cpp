@@ -11,32 +11,14 @@
 
 namespace {
 
-// Far beyond the largest lesson the format can hold (about 3 MB in UTF-8).
-constexpr qint64 kMegistoArxeio = 64 * 1024 * 1024;
-
-// The bytes of a lesson file, or the reason in Greek. Only plain files are
-// opened: a FIFO would block and a device never end.
+// The bytes of a lesson file, or the reason in Greek.
 std::optional<QByteArray> bytesArxeiou(const QString& diadromh, QString* error)
 {
-    const QFileInfo info(diadromh);
-    QString giati;
-    if (!info.exists())
-        giati = QStringLiteral("δεν υπάρχει");
-    else if (info.isDir())
-        giati = QStringLiteral("είναι φάκελος, όχι αρχείο");
-    else if (!info.isFile())
-        giati = QStringLiteral("δεν είναι κανονικό αρχείο");
-    else if (info.size() > kMegistoArxeio)
-        giati = QStringLiteral("είναι πολύ μεγάλο για αρχείο μαθήματος (%1 MB)").arg(info.size() / (1024 * 1024));
-    if (giati.isEmpty()) {
-        QString sfalma;
-        if (auto bytes = readFileBytes(diadromh, &sfalma))
-            return bytes;
-        giati = info.isReadable() ? QStringLiteral("δεν διαβάζεται (%1)").arg(sfalma)
-                                  : QStringLiteral("δεν επιτρέπεται η ανάγνωσή του");
-    }
+    FileError sfalma;
+    if (auto bytes = readFileBytes(diadromh, &sfalma))
+        return bytes;
     if (error)
-        *error = QStringLiteral("Το «%1» %2.").arg(QDir::toNativeSeparators(diadromh), giati);
+        *error = QStringLiteral("Το «%1» %2.").arg(QDir::toNativeSeparators(diadromh), describeFileError(sfalma));
     return std::nullopt;
 }
 

@@ -1,4 +1,5 @@
 #include "anafora.h"
+#include "kanonikh.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -12,7 +13,9 @@ int main(int argc, char* argv[])
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
-    const int kwdikos = ElegxosDiadromwn(app.arguments().mid(1), out, err);
+    const QStringList orismata = app.arguments().mid(1);
+    const int kwdikos = orismata.value(0) == u"--canonical" ? KanonikhMorfh(orismata.mid(1), out, err)
+                                                            : ElegxosDiadromwn(orismata, out, err);
     out.flush();
     err.flush();
     return kwdikos;

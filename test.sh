@@ -6,18 +6,38 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
-ensure_packages cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-liberation python3 desktop-file-utils appstream
+ensure_packages cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-liberation python3 desktop-file-utils appstream locales
 
 BUILD_DIR=${BUILD_DIR:-build}
 JOBS=${JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
+
+# The suite runs in the C locale and in the Greek one of a pupil's desktop,
+# where the C library writes decimals with a comma. When the system has not
+# generated el_GR.UTF-8, it is made in the build folder (LOCPATH), without root.
+GREEK_ENV=(LANG=el_GR.UTF-8 LC_ALL=el_GR.UTF-8)
+if ! locale -a 2>/dev/null | grep -qiE '^el_GR\.utf-?8$'; then
+    locales_dir=$PWD/$BUILD_DIR-locale
+    if [ ! -f "$locales_dir/el_GR.UTF-8/LC_NUMERIC" ]; then
+        mkdir -p "$locales_dir"
+        localedef -i el_GR -f UTF-8 "$locales_dir/el_GR.UTF-8" || true
+    fi
+    if [ ! -f "$locales_dir/el_GR.UTF-8/LC_NUMERIC" ]; then
+        echo "test.sh: could not make the el_GR.UTF-8 locale" >&2
+        exit 1
+    fi
+    GREEK_ENV+=(LOCPATH="$locales_dir")
+fi
 
 run_suite() {
     local dir=$1
     shift
     cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
     cmake --build "$dir" --parallel "$JOBS"
-    ctest --test-dir "$dir" --output-on-failure --parallel "$JOBS"
+    echo "-- tests in the C locale"
+    env LANG=C LC_ALL=C ctest --test-dir "$dir" --output-on-failure --parallel "$JOBS"
+    echo "-- tests in the el_GR.UTF-8 locale"
+    env "${GREEK_ENV[@]}" ctest --test-dir "$dir" --output-on-failure --parallel "$JOBS"
 }
 
 echo "== build and tests"

@@ -107,33 +107,55 @@ QString onomaKvdikopoihshs(const QByteArray& bytes, TextEncoding enc)
     return {};
 }
 
-QString onomaTelwnGrammhs(const QString& text)
+struct TelhGrammwn {
+    QString onoma;          // as the report shows them
+    int crCrLf = 0;         // line ends of two CRs or more before an LF
+    int prwthCrCrLf = 0;    // the line the first of them ends
+};
+
+// Counted as LineSource splits: CRs right before an LF are one line end.
+TelhGrammwn telhGrammwn(const QString& text)
 {
-    int crlf = 0, lf = 0, cr = 0;
+    TelhGrammwn t;
+    int crlf = 0, lf = 0, cr = 0, grammh = 1;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == u'\r') {
-            if (i + 1 < text.size() && text[i + 1] == u'\n') {
-                ++crlf;
-                ++i;
+            qsizetype j = i + 1;
+            while (j < text.size() && text[j] == u'\r')
+                ++j;
+            if (j < text.size() && text[j] == u'\n') {
+                if (j - i >= 2) {
+                    if (t.crCrLf++ == 0)
+                        t.prwthCrCrLf = grammh;
+                } else {
+                    ++crlf;
+                }
+                i = j;
             } else {
                 ++cr;
             }
+            ++grammh;
         } else if (text[i] == u'\n') {
             ++lf;
+            ++grammh;
         }
     }
     QStringList eidh;
     if (crlf)
         eidh << QStringLiteral("%1 CR LF").arg(crlf);
+    if (t.crCrLf)
+        eidh << QStringLiteral("%1 CR CR LF").arg(t.crCrLf);
     if (lf)
         eidh << QStringLiteral("%1 LF").arg(lf);
     if (cr)
         eidh << QStringLiteral("%1 CR").arg(cr);
     if (eidh.isEmpty())
-        return QStringLiteral("καμία (όλο το αρχείο μία γραμμή)");
-    if (eidh.size() == 1)
-        return eidh.first().section(u' ', 1);
-    return QStringLiteral("ανάμεικτα (%1)").arg(eidh.join(QStringLiteral(", ")));
+        t.onoma = QStringLiteral("καμία (όλο το αρχείο μία γραμμή)");
+    else if (eidh.size() == 1)
+        t.onoma = eidh.first().section(u' ', 1);
+    else
+        t.onoma = QStringLiteral("ανάμεικτα (%1)").arg(eidh.join(QStringLiteral(", ")));
+    return t;
 }
 
 // A file that was meant as UTF-8 but holds a few bytes that are not, and is
@@ -330,8 +352,14 @@ AnaforaArxeiou ElegxosTajhs(const QString& diadromh, const QByteArray& bytes, co
 
     const LessonText lt = decodeLessonBytes(bytes);
     const QStringList lines = splitLines(lt.text);
-    a.plhrofories << QStringLiteral("κωδικοποίηση: %1, τέλη γραμμών: %2")
-                         .arg(onomaKvdikopoihshs(bytes, lt.encoding), onomaTelwnGrammhs(lt.text));
+    const TelhGrammwn telh = telhGrammwn(lt.text);
+    a.plhrofories << QStringLiteral("κωδικοποίηση: %1, τέλη γραμμών: %2").arg(onomaKvdikopoihshs(bytes, lt.encoding), telh.onoma);
+    if (telh.crCrLf > 0)
+        add(telh.prwthCrCrLf, Barythta::Prosoxh, EidosProblhmatos::TelhCrCrLf,
+            QStringLiteral("τέλη γραμμών «CR CR LF» (%1, το πρώτο εδώ): το αρχείο μετατράπηκε δύο φορές σε CR LF· "
+                           "η άσκηση τα διαβάζει ως ένα τέλος γραμμής το καθένα, αλλά άλλα προγράμματα θα δείξουν "
+                           "κενές γραμμές — αποθηκεύστε το ξανά με CR LF")
+                .arg(telh.crCrLf == 1 ? QStringLiteral("1 φορά") : QStringLiteral("%1 φορές").arg(telh.crCrLf)));
     const bool akatalavistiko =
         elegxosXarakthrwn(bytes, lt, lines, [](int g) { return g <= 2 ? B::Prosoxh : B::Sfalma; }, add);
 
@@ -605,8 +633,14 @@ AnaforaArxeiou ElegxosKanonvn(const QString& diadromh, const QByteArray& bytes,
     }
     const LessonText lt = decodeLessonBytes(bytes);
     const QStringList lines = splitLines(lt.text);
-    a.plhrofories << QStringLiteral("κωδικοποίηση: %1, τέλη γραμμών: %2")
-                         .arg(onomaKvdikopoihshs(bytes, lt.encoding), onomaTelwnGrammhs(lt.text));
+    const TelhGrammwn telh = telhGrammwn(lt.text);
+    a.plhrofories << QStringLiteral("κωδικοποίηση: %1, τέλη γραμμών: %2").arg(onomaKvdikopoihshs(bytes, lt.encoding), telh.onoma);
+    if (telh.crCrLf > 0)
+        add(telh.prwthCrCrLf, Barythta::Prosoxh, EidosProblhmatos::TelhCrCrLf,
+            QStringLiteral("τέλη γραμμών «CR CR LF» (%1, το πρώτο εδώ): το αρχείο μετατράπηκε δύο φορές σε CR LF· "
+                           "η άσκηση τα διαβάζει ως ένα τέλος γραμμής το καθένα, αλλά άλλα προγράμματα θα δείξουν "
+                           "κενές γραμμές — αποθηκεύστε το ξανά με CR LF")
+                .arg(telh.crCrLf == 1 ? QStringLiteral("1 φορά") : QStringLiteral("%1 φορές").arg(telh.crCrLf)));
     elegxosXarakthrwn(bytes, lt, lines, [](int) { return B::Prosoxh; }, add);
 
     Katastash k;

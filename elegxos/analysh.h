@@ -47,6 +47,7 @@ enum class EidosProblhmatos {
     AgnvstosKanonas,
     // either file
     AgnvstoByte,
+    TelhCrCrLf,
     LathosKvdikopoihsh,
     // rules file
     KanonesAdeio,

@@ -5,6 +5,7 @@
 #include "keimeno.h"
 
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringDecoder>
 #include <QStringList>
@@ -63,11 +64,12 @@ inline void checkDecoding(const QByteArray& bytes, const LessonText& decoded)
         CHECK(decoded.text[i] == decodeWindows1253(static_cast<unsigned char>(bytes[i])));
 }
 
-// Lines end at CR LF, CR or LF, and a final line end starts no further line.
+// Lines end at LF with any CRs right before it, or at CR, and a final line
+// end starts no further line.
 inline void checkLines(const QString& text, const QStringList& lines)
 {
     QString lf = text;
-    lf.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    lf.replace(QRegularExpression(QStringLiteral("\r+\n")), QStringLiteral("\n")).replace(u'\r', u'\n');
     QStringList expected = lf.split(u'\n');
     if (expected.last().isEmpty())
         expected.removeLast();

@@ -115,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QStringList fields = lines.mid(2).join(QString()).split(u',');
     fields.removeLast();
     const qsizetype F = fields.size();
-    const qsizetype met = k.Orio.isEmpty() ? -1 : fields.indexOf(k.Orio);
+    const qsizetype met = k.Orio.isEmpty() ? -1 : fields.indexOf(k.Orio.normalized(QString::NormalizationForm_C));
     // Index of the field at which the reading stops, or -1 for the whole body:
     // the limit word itself beyond row 20, else the first field of row 21.
     qsizetype stop = -1;

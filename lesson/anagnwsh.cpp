@@ -49,6 +49,10 @@ void GemismaPinaka(Katastash& k, LineSource& grammes)
     k.Grammh = 1;
     k.Eyrhma = false;
     int Sthlh = 1;
+    // Typed or pasted, an accented letter may come decomposed or as its
+    // polytonic twin ("ά" as U+1F71); the file text is NFC, so the limit word
+    // is compared in NFC too.
+    const QString orio = k.Orio.normalized(QString::NormalizationForm_C);
     while (!grammes.atEnd()) {
         const QStringView grammh = grammes.nextView();
         qsizetype arxh = 0;
@@ -63,7 +67,7 @@ void GemismaPinaka(Katastash& k, LineSource& grammes)
             if (k.Grammh >= k.Pinakas.size())
                 k.Pinakas.resize(k.Grammh + 1);
             k.Pinakas[k.Grammh][Sthlh] = k.Pedio;
-            if (!k.Orio.isEmpty() && k.Pedio == k.Orio)
+            if (!orio.isEmpty() && k.Pedio == orio)
                 k.Eyrhma = true;
             if (k.Eyrhma && k.Grammh > 20)
                 return;

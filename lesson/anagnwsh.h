@@ -17,7 +17,8 @@ ApotelesmaTajhs DiabasmaTajhs(Katastash& k, LineSource& grammes);
 
 // Fills Pinakas from the body: comma-ended fields three to a row, a field may
 // run across line ends, and the reading stops after the limit word once more
-// than twenty rows are reached.
+// than twenty rows are reached. The limit word is compared in NFC, as the
+// file's text is.
 void GemismaPinaka(Katastash& k, LineSource& grammes);
 
 // Reads the rules file from its lines: M from line 1, a new PinakasKanonvn,

@@ -11,7 +11,7 @@
 #include <unistd.h>
 #endif
 
-#include <cctype>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <new>
@@ -33,44 +33,66 @@ int numberFromText(const QString& text)
             break;
         s += static_cast<char>(u);
     }
+    auto digit = [&](std::size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; };
+
+    // The value is digits × 10^scale, worked out in decimal: no conversion
+    // through the C library, whose decimal point follows LC_NUMERIC, and no
+    // double, which cannot tell 2.5000000000000001 from the half.
     std::size_t i = 0;
-    std::string number;
+    const bool negative = i < s.size() && s[i] == '-';
     if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        number += s[i++];
+        ++i;
+    std::string digits; // significant digits, no leading zeros
     bool mantissaDigits = false;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
-        number += s[i++];
+    long long scale = 0;
+    for (; digit(i); ++i) {
         mantissaDigits = true;
+        if (!digits.empty() || s[i] != '0')
+            digits += s[i];
     }
     if (i < s.size() && s[i] == '.') {
-        number += s[i++];
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
-            number += s[i++];
+        for (++i; digit(i); ++i) {
             mantissaDigits = true;
+            if (!digits.empty() || s[i] != '0')
+                digits += s[i];
+            --scale;
         }
     }
-    if (!mantissaDigits)
+    if (!mantissaDigits || digits.empty())
         return 0;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         std::size_t j = i + 1;
-        std::string exponent = "e";
+        const bool negativeExponent = j < s.size() && s[j] == '-';
         if (j < s.size() && (s[j] == '+' || s[j] == '-'))
-            exponent += s[j++];
+            ++j;
+        long long exponent = 0;
         bool exponentDigits = false;
-        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) {
-            exponent += s[j++];
+        for (; digit(j); ++j) {
             exponentDigits = true;
+            exponent = std::min(exponent * 10 + (s[j] - '0'), 1'000'000'000LL); // far beyond any int
         }
         if (exponentDigits) // "12e" or "12e-" stays 12
-            number += exponent;
+            scale += negativeExponent ? -exponent : exponent;
     }
-    const double value = std::strtod(number.c_str(), nullptr);
-    const double rounded = std::nearbyint(value);
-    if (!(rounded < static_cast<double>(INT_MAX)))
-        return INT_MAX;
-    if (!(rounded > static_cast<double>(INT_MIN)))
-        return INT_MIN;
-    return static_cast<int>(rounded);
+
+    // Digits before the decimal point; beyond ten the value is out of range.
+    const long long whole = static_cast<long long>(digits.size()) + scale;
+    if (whole > 10)
+        return negative ? INT_MIN : INT_MAX;
+    long long magnitude = 0;
+    for (long long d = 0; d < whole; ++d)
+        magnitude = magnitude * 10 + (d < static_cast<long long>(digits.size()) ? digits[d] - '0' : 0);
+    // The first digit after the point decides, and a 5 goes to the even
+    // neighbour only when nothing but zeros follows it.
+    const long long first = std::max(whole, 0LL);
+    if (whole >= 0 && first < static_cast<long long>(digits.size())) {
+        const char next = digits[first];
+        const bool more = digits.find_first_not_of('0', first + 1) != std::string::npos;
+        if (next > '5' || (next == '5' && (more || magnitude % 2 == 1)))
+            ++magnitude;
+    }
+    const long long value = negative ? -magnitude : magnitude;
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 namespace {
@@ -214,8 +236,15 @@ QStringView LineSource::nextView()
     while (i < n && chars[i] != u'\r' && chars[i] != u'\n')
         ++i;
     pos_ = i + 1;
-    if (i + 1 < n && chars[i] == u'\r' && chars[i + 1] == u'\n')
-        ++pos_;
+    if (i < n && chars[i] == u'\r') {
+        // CR LF, and CR CR LF (CR LF converted once more) and longer runs of
+        // CR before an LF, end one line.
+        qsizetype j = i + 1;
+        while (j < n && chars[j] == u'\r')
+            ++j;
+        if (j < n && chars[j] == u'\n')
+            pos_ = j + 1;
+    }
     return QStringView(chars + start, i - start);
 }
 

@@ -29,8 +29,9 @@ bool isUndefinedInWindows1253(unsigned char byte);
 // sequence; text decoded from UTF is normalised to NFC.
 LessonText decodeLessonBytes(const QByteArray& bytes);
 
-// Splits at CR LF, LF or CR; no line holds its end, and a final line end
-// does not start another line.
+// Splits at CR LF, LF or CR; CRs right before an LF belong to that one line
+// end (CR CR LF is what a CR LF file converted once more holds). No line
+// holds its end, and a final line end does not start another line.
 QStringList splitLines(const QString& text);
 
 // Lines read one by one with an end-of-file test, from a file or from text.

@@ -11,7 +11,8 @@ endif()
 execute_process(COMMAND ${tool_path} ${TOOL} ${FILE}
     RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
 string(STRIP "${out}" out)
-string(REGEX REPLACE "^✔ Validation was successful.*$" "" rest "${out}")
+# The mark before the line is "✔" in a UTF-8 locale, "?" in the C locale.
+string(REGEX REPLACE "^[^A-Za-z]*Validation was successful.*$" "" rest "${out}")
 if(NOT result EQUAL 0 OR NOT rest STREQUAL "")
     message(FATAL_ERROR "${program} on ${FILE} (exit ${result}):\n${out}")
 endif()

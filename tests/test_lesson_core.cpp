@@ -5,7 +5,9 @@
 
 #include <QtTest>
 
+#include <clocale>
 #include <set>
+#include <string>
 
 class TestLessonCore : public QObject {
     Q_OBJECT
@@ -15,6 +17,7 @@ private slots:
     void grade();
     void numberFromText_data();
     void numberFromText();
+    void numberFromTextIgnoresTheLocale();
     void windows1253Bytes_data();
     void windows1253Bytes();
     void windows1253MatchesTheCodePage();
@@ -78,6 +81,22 @@ void TestLessonCore::numberFromText_data()
     QTest::newRow("too big") << "99999999999" << INT_MAX;
     QTest::newRow("too small") << "-99999999999" << INT_MIN;
     QTest::newRow("huge exponent") << "1e999" << INT_MAX;
+    QTest::newRow("tiny exponent") << "7e-999" << 0;
+    QTest::newRow("decimal point, not comma") << "3.7" << 4;
+    QTest::newRow("below one") << "0.6" << 1;
+    QTest::newRow("negative half to even") << "-2.5" << -2;
+    QTest::newRow("negative half away") << "-3.5" << -4;
+    QTest::newRow("just above the half") << "2.5000000000000001" << 3;
+    QTest::newRow("just below the half") << "12.4999999999999999" << 12;
+    QTest::newRow("half with trailing zeros") << "2.50000000000000000000" << 2;
+    QTest::newRow("exponent makes a half") << "25e-1" << 2;
+    QTest::newRow("exponent makes a whole") << "0.0005e4" << 5;
+    QTest::newRow("fraction with exponent") << ".5e1" << 5;
+    QTest::newRow("largest int") << "2147483647" << INT_MAX;
+    QTest::newRow("one above") << "2147483648" << INT_MAX;
+    QTest::newRow("smallest int") << "-2147483648" << INT_MIN;
+    QTest::newRow("leading zeros") << "000000000000000000042" << 42;
+    QTest::newRow("e after a fraction") << "1.5e" << 2;
 }
 
 void TestLessonCore::numberFromText()
@@ -85,6 +104,22 @@ void TestLessonCore::numberFromText()
     QFETCH(QString, text);
     QFETCH(int, value);
     QCOMPARE(::numberFromText(text), value);
+}
+
+void TestLessonCore::numberFromTextIgnoresTheLocale()
+{
+    // A Greek desktop writes decimals with a comma; the lesson files do not.
+    const char* saved = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string before = saved ? saved : "C";
+    if (!std::setlocale(LC_NUMERIC, "el_GR.UTF-8") && !std::setlocale(LC_NUMERIC, "el_GR.utf8"))
+        QSKIP("no el_GR.UTF-8 locale here (test.sh makes one)");
+    const int a = ::numberFromText(QStringLiteral("3.7"));
+    const int b = ::numberFromText(QStringLiteral("0.6"));
+    const int c = ::numberFromText(QStringLiteral("13.5"));
+    std::setlocale(LC_NUMERIC, before.c_str());
+    QCOMPARE(a, 4);
+    QCOMPARE(b, 1);
+    QCOMPARE(c, 14);
 }
 
 void TestLessonCore::windows1253Bytes_data()
@@ -182,6 +217,10 @@ void TestLessonCore::lineEnds_data()
     QTest::newRow("empty") << "" << QStringList{};
     QTest::newRow("only line ends") << "\r\n\n\r" << QStringList{"", "", ""};
     QTest::newRow("crlf at the very end") << "α\r\n" << QStringList{"α"};
+    QTest::newRow("cr cr lf is one end") << "α\r\r\nβ\r\r\n" << QStringList{"α", "β"};
+    QTest::newRow("cr cr cr lf is one end") << "α\r\r\r\nβ" << QStringList{"α", "β"};
+    QTest::newRow("cr cr lf on an empty line") << "α\r\r\n\r\r\nβ" << QStringList{"α", "", "β"};
+    QTest::newRow("cr cr without lf is two ends") << "α\r\rβ" << QStringList{"α", "", "β"};
 }
 
 void TestLessonCore::lineEnds()

@@ -24,6 +24,7 @@ private slots:
     void readsFromDiskInAnyEncoding();
     void rulesFile_data();
     void rulesFile();
+    void crCrLfFiles();
     void shippedLessons();
 };
 
@@ -61,6 +62,12 @@ void TestReaders::classFile_data()
     QTest::newRow("other case") << thirty << "Σωστή5" << 31 << true << QStringList{};
     QTest::newRow("other accent") << thirty << "σωστη5" << 31 << true << QStringList{};
     QTest::newRow("extra blank") << thirty << "σωστή5 " << 31 << true << QStringList{};
+    QStringList accented = thirty;
+    accented[24] = QStringLiteral("άλφα,λάθος25,0,");
+    QTest::newRow("decomposed accent") << accented << QStringLiteral("\u03B1\u0301λφα") << 25 << false
+                                       << QStringList{"25:1=άλφα", "25:2="};
+    QTest::newRow("polytonic twin of the accent") << accented << QStringLiteral("\u1F71λφα") << 25 << false
+                                                  << QStringList{"25:1=άλφα"};
     QTest::newRow("field across a line end")
         << QStringList{"αβγ", "δεζ,λάθος,0,"} << "" << 2 << false << QStringList{"1:1=αβγδεζ", "1:2=λάθος"};
     QTest::newRow("empty fields and a blank after a comma")
@@ -317,6 +324,35 @@ void TestReaders::rulesFile()
         QCOMPARE(k.PinakasKanonvn[M][3], lastRule[2]);
         QVERIFY(k.PinakasKanonvn[M][0].isEmpty());
     }
+}
+
+void TestReaders::crCrLfFiles()
+{
+    // A CR LF file converted once more: each CR CR LF is one line end, so
+    // no rule shifts and the count is not glued to the first word.
+    QTemporaryDir dir;
+    Katastash k;
+    k.ArxeioTajhs = dir.filePath(QStringLiteral("Τάξη.txt"));
+    k.ArxeioKanonvn = dir.filePath(QStringLiteral("kanones.txt"));
+    for (const auto& [path, bytes] : {std::pair{k.ArxeioTajhs, QByteArray("T\r\r\n9\r\r\na,b,0,\r\r\n")},
+                                      std::pair{k.ArxeioKanonvn, QByteArray("1\r\r\nR\r\r\nE\r\r\nX\r\r\n")}}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    ApotelesmaTajhs result;
+    QVERIFY(DiabasmaArxeiouTajhs(k, result));
+    QCOMPARE(result.Titlos, QStringLiteral("T"));
+    QCOMPARE(result.DhlwmenesGrammes, 9);
+    QCOMPARE(k.Grammh, 2);
+    QCOMPARE(k.Pinakas[1][1], QStringLiteral("a"));
+    QCOMPARE(k.Pinakas[1][2], QStringLiteral("b"));
+    QCOMPARE(k.Pinakas[1][3], QStringLiteral("0"));
+    QVERIFY(DiabasmaArxeiouKanonvn(k));
+    QCOMPARE(k.AriumosKanonvn, 1);
+    QCOMPARE(k.PinakasKanonvn[1][1], QStringLiteral("R"));
+    QCOMPARE(k.PinakasKanonvn[1][2], QStringLiteral("E"));
+    QCOMPARE(k.PinakasKanonvn[1][3], QStringLiteral("X"));
 }
 
 void TestReaders::shippedLessons()

@@ -176,6 +176,11 @@ void TestElegxos::classFiles_data()
         QTest::newRow("clean: UTF-16") << QByteArray(utf16.encode(crlf(tajh(seires(10))))) << true << kanena;
     }
 
+    {
+        QByteArray diplo = arxeio(tajh(seires(10)));
+        diplo.replace("\r\n", "\r\r\n");
+        QTest::newRow("CR CR LF line ends") << diplo << true << QStringList{"γραμμή 1: ΠΡΟΣΟΧΗ|«CR CR LF»|12 φορές"};
+    }
     QTest::newRow("count differs") << arxeio(tajh(seires(10), QStringLiteral("12"))) << true
                                    << QStringList{"γραμμή 2: ΠΡΟΣΟΧΗ|12|10"};
     QTest::newRow("count not a number") << arxeio(tajh(seires(10), QStringLiteral("δέκα"))) << true
@@ -299,6 +304,8 @@ void TestElegxos::rulesFile_data()
     QStringList kenos = kanones(3);
     kenos[4] = QString();
     QTest::newRow("empty rule text") << kenos << 3 << QStringList{"γραμμή 5: ΠΡΟΣΟΧΗ|κανόνας 2"};
+    QTest::newRow("CR CR LF line ends") << QStringList{"3\r", "Κανόνας 1.\r", "π\r", "\r", "Κανόνας 2.\r", "π\r", "ε\r", "Κανόνας 3.\r", "π\r", "\r"}
+                                        << 3 << QStringList{"γραμμή 1: ΠΡΟΣΟΧΗ|«CR CR LF»|10 φορές"};
     QTest::newRow("rule never used") << kanones(3) << 2 << QStringList{"γραμμή 8: ΠΡΟΣΟΧΗ|κανόνας 3|«Κανόνας 3.»"};
 }
 

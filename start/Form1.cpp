@@ -437,6 +437,10 @@ void Form1::cmdOk_Click()
     connect(form2, &Form2::epistrofhArxikh, this, &Form1::epistrofhArxikh);
     hide();
     form2->showMaximized();
+    // Without a window manager a new window gets no keyboard focus of its
+    // own: the pupil's keys would go nowhere until a click.
+    form2->raise();
+    form2->activateWindow();
 }
 
 // Back from the drill: the chooser as it was left. The drill window has
@@ -449,4 +453,6 @@ void Form1::epistrofhArxikh()
     k_.AnamonhApanthshs = 0;
     show();
     activateWindow();
+    // Enter starts the same class again.
+    cmdOk->setFocus();
 }

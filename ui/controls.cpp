@@ -26,11 +26,15 @@ void applyLabelRow(QLabel* label, const LabelRow& row)
     label->setObjectName(QString::fromLatin1(row.name));
     label->setGeometry(twipsRect(row.left, row.top, row.width, row.height));
     label->setFont(designFont(row.font));
-    label->setAlignment(row.align | Qt::AlignTop);
+    // Text from the top of the box; no vertical flag, so that the indent
+    // Qt gives a framed label stays at the sides: at the top it would push a
+    // line of 18 pt so far down that a 33 px box cuts its descenders.
+    label->setAlignment(row.align);
     label->setWordWrap(true);
     if (row.border) {
         label->setFrameShape(QFrame::Box);
         label->setLineWidth(1);
+        label->setIndent(kBoxPadding);
     }
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, row.textColour.value_or(palette.color(QPalette::ButtonText)));

@@ -36,7 +36,11 @@ struct LabelRow {
     bool visible = true;
 };
 
-// A fixed-size label: text wrapped at word boundaries, cut off beyond its box.
+// Pixels between a label's border and its text at the aligned side.
+constexpr int kBoxPadding = 3;
+
+// A fixed-size label: text from the top of its box, wrapped at word
+// boundaries, cut off beyond its box.
 QLabel* makeLabel(QWidget* parent, const LabelRow& row);
 // The same setup on a label of a kind of its own.
 void applyLabelRow(QLabel* label, const LabelRow& row);

@@ -169,13 +169,7 @@ void TestForm2Aids::emphasisPaintsAsQtDrawsRichText()
     QWidget window;
     EmphasisLabel emphasis(&window);
     QLabel* reference = makeLabel(&window, row);
-    emphasis.setFont(reference->font());
-    emphasis.setPalette(reference->palette());
-    emphasis.setGeometry(reference->geometry());
-    emphasis.setAlignment(reference->alignment());
-    emphasis.setWordWrap(true);
-    emphasis.setFrameStyle(reference->frameStyle());
-    emphasis.setLineWidth(reference->lineWidth());
+    applyLabelRow(&emphasis, row);
 
     emphasis.setEmphasisedText(text, tmhmata);
     QCOMPARE(emphasis.text(), text);

@@ -588,6 +588,9 @@ void TestForm1::wholeRoad()
     QVERIFY(prwth->isVisible());
     QVERIFY(prwth->windowState() & Qt::WindowMaximized);
     QCOMPARE(keimeno(prwth, "lblTitlos"), QStringLiteral("Α: Τάξη Β.txt"));
+    // The drill window has the keyboard: Enter deals the first question.
+    QVERIFY(QTest::qWaitForWindowActive(prwth));
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>(*prwth, "cmdLista"));
 
     senario(s_->tyxaia, 30, 4);
     pata(prwth, "cmdLista");
@@ -616,7 +619,10 @@ void TestForm1::wholeRoad()
     QCOMPARE(list->selectedItems().first()->text(), QStringLiteral("Τάξη Β.txt"));
     QCOMPARE(s_->k.ArxeioTajhs, A_ + QStringLiteral("/Τάξη Β.txt"));
 
-    QTest::mouseClick(control<QPushButton>(w, "cmdOk"), Qt::LeftButton);
+    // "OK" has the focus: Enter starts the same class again.
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>(w, "cmdOk"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(s_->erwthseis.size(), 2);
     Form2* deyterh = w.askhsh();
     QVERIFY(deyterh);

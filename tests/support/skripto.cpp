@@ -1,8 +1,6 @@
 #include "skripto.h"
 
-#include "keimeno.h"
-
-#include <QHash>
+#include "eggrafh.h"
 
 double SkriptoTyxaia::epomenh()
 {
@@ -35,20 +33,13 @@ QStringList ekfonhsh(int count, int rule)
 
 QByteArray toWindows1253(const QString& text)
 {
-    static const QHash<QChar, char> bytes = [] {
-        QHash<QChar, char> table;
-        for (int b = 0; b < 256; ++b)
-            if (!isUndefinedInWindows1253(static_cast<unsigned char>(b)))
-                table.insert(decodeWindows1253(static_cast<unsigned char>(b)), static_cast<char>(b));
-        return table;
-    }();
     QByteArray encoded;
     encoded.reserve(text.size());
     for (const QChar c : text) {
-        const auto it = bytes.constFind(c);
-        if (it == bytes.constEnd())
+        const std::optional<unsigned char> byte = byteWindows1253(c);
+        if (!byte)
             qFatal("no Windows-1253 byte for U+%04X", unsigned(c.unicode()));
-        encoded += *it;
+        encoded += static_cast<char>(*byte);
     }
     return encoded;
 }

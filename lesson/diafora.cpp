@@ -45,10 +45,21 @@ struct Zeygos {
     qsizetype l; // index in the misspelled form; unused for LeipeiSthLauos
 };
 
-// Least-cost alignment of sosth[s0, s1) with lauos[l0, l1), in reading order.
-// Empty when the budget does not allow it.
-std::vector<Zeygos> eythygrammish(const QString& sosth, qsizetype s0, qsizetype s1,
-                                  const QString& lauos, qsizetype l0, qsizetype l1)
+// Equal-cost alignments kept to choose from; past this the first ones found,
+// in the order of the tie rules, are all that is weighed. Only middles of a
+// word's length are weighed at all: a long one keeps its first alignment,
+// since every alternative is a copy of thousands of steps.
+constexpr std::size_t kMegistesEnallaktikes = 64;
+constexpr qsizetype kMegistoZygismenoMhkos = 512;
+
+using Eythygrammish = std::vector<Zeygos>;
+
+// The least-cost alignments of sosth[s0, s1) with lauos[l0, l1), each in
+// reading order; the first is the one the tie rules prefer (a replacement,
+// then a letter dropped, then one added, from the end backwards). Empty when
+// the budget does not allow the table.
+std::vector<Eythygrammish> eythygrammiseis(const QString& sosth, qsizetype s0, qsizetype s1,
+                                           const QString& lauos, qsizetype l0, qsizetype l1)
 {
     const qsizetype n = s1 - s0;
     const qsizetype m = l1 - l0;
@@ -66,59 +77,64 @@ std::vector<Zeygos> eythygrammish(const QString& sosth, qsizetype s0, qsizetype 
         return gs[i].bash == gl[j].bash ? kKostosTonou : kKostosAllaghs;
     };
 
-    // Direction per cell: 0 diagonal, 1 a letter dropped, 2 a letter added.
+    // Least cost of aligning the first i letters with the first j.
     const qsizetype platos = m + 1;
-    std::vector<unsigned char> kateythynsh((n + 1) * platos);
-    std::vector<int> prohgoumenh(platos), trexousa(platos);
-    for (qsizetype j = 0; j <= m; ++j) {
-        prohgoumenh[j] = int(j) * kKostosAllaghs;
-        kateythynsh[j] = 2;
-    }
+    std::vector<int> D((n + 1) * platos);
+    for (qsizetype j = 0; j <= m; ++j)
+        D[j] = int(j) * kKostosAllaghs;
     for (qsizetype i = 1; i <= n; ++i) {
-        trexousa[0] = int(i) * kKostosAllaghs;
-        kateythynsh[i * platos] = 1;
-        for (qsizetype j = 1; j <= m; ++j) {
-            const int diagwnia = prohgoumenh[j - 1] + kostos(i - 1, j - 1);
-            const int leipei = prohgoumenh[j] + kKostosAllaghs;
-            const int perisseyei = trexousa[j - 1] + kKostosAllaghs;
-            unsigned char d = 0;
-            int elaxisto = diagwnia;
-            if (leipei < elaxisto) {
-                elaxisto = leipei;
-                d = 1;
-            }
-            if (perisseyei < elaxisto) {
-                elaxisto = perisseyei;
-                d = 2;
-            }
-            trexousa[j] = elaxisto;
-            kateythynsh[i * platos + j] = d;
-        }
-        std::swap(prohgoumenh, trexousa);
+        D[i * platos] = int(i) * kKostosAllaghs;
+        for (qsizetype j = 1; j <= m; ++j)
+            D[i * platos + j] = std::min({D[(i - 1) * platos + j - 1] + kostos(i - 1, j - 1),
+                                          D[(i - 1) * platos + j] + kKostosAllaghs,
+                                          D[i * platos + j - 1] + kKostosAllaghs});
     }
 
-    std::vector<Zeygos> zeygh;
-    qsizetype i = n, j = m;
-    while (i > 0 || j > 0) {
-        const unsigned char d = kateythynsh[i * platos + j];
-        if (d == 0) {
-            --i;
-            --j;
-            const QChar a = sosth.at(s0 + i), b = lauos.at(l0 + j);
-            const Bhma bhma = a == b ? Bhma::Idio
-                              : gs[i].bash == gl[j].bash ? Bhma::Tonos
-                                                         : Bhma::Allagh;
-            zeygh.push_back({bhma, s0 + i, l0 + j});
-        } else if (d == 1) {
-            --i;
-            zeygh.push_back({Bhma::LeipeiSthLauos, s0 + i, -1});
-        } else {
-            --j;
-            zeygh.push_back({Bhma::PerisseyeiSthLauos, s0 + i, l0 + j});
+    // Every step back that keeps to the least cost, in the order of the tie
+    // rules, depth first; each partial path reaches the start, so nothing is
+    // tried in vain. A stack of its own: a path may be thousands of steps.
+    struct Kombos {
+        qsizetype i, j;
+        int epomeno; // the next step to try: 0 diagonal, 1 a letter dropped, 2 a letter added
+    };
+    std::vector<Eythygrammish> oles;
+    Eythygrammish anapoda;
+    std::vector<Kombos> stoiba{{n, m, 0}};
+    const std::size_t orio = n + m <= kMegistoZygismenoMhkos ? kMegistesEnallaktikes : 1;
+    while (!stoiba.empty() && oles.size() < orio) {
+        const std::size_t korifh = stoiba.size() - 1;
+        const qsizetype i = stoiba[korifh].i, j = stoiba[korifh].j;
+        if (i == 0 && j == 0) {
+            oles.emplace_back(anapoda.rbegin(), anapoda.rend());
+            stoiba[korifh].epomeno = 3;
+        }
+        const int edw = D[i * platos + j];
+        bool proxwrhse = false;
+        while (!proxwrhse && stoiba[korifh].epomeno < 3) {
+            const int bhma = stoiba[korifh].epomeno++;
+            if (bhma == 0 && i > 0 && j > 0 && D[(i - 1) * platos + j - 1] + kostos(i - 1, j - 1) == edw) {
+                const QChar a = sosth.at(s0 + i - 1), b = lauos.at(l0 + j - 1);
+                const Bhma eidos = a == b ? Bhma::Idio : gs[i - 1].bash == gl[j - 1].bash ? Bhma::Tonos : Bhma::Allagh;
+                anapoda.push_back({eidos, s0 + i - 1, l0 + j - 1});
+                stoiba.push_back({i - 1, j - 1, 0});
+                proxwrhse = true;
+            } else if (bhma == 1 && i > 0 && D[(i - 1) * platos + j] + kKostosAllaghs == edw) {
+                anapoda.push_back({Bhma::LeipeiSthLauos, s0 + i - 1, -1});
+                stoiba.push_back({i - 1, j, 0});
+                proxwrhse = true;
+            } else if (bhma == 2 && j > 0 && D[i * platos + j - 1] + kKostosAllaghs == edw) {
+                anapoda.push_back({Bhma::PerisseyeiSthLauos, s0 + i, l0 + j - 1});
+                stoiba.push_back({i, j - 1, 0});
+                proxwrhse = true;
+            }
+        }
+        if (!proxwrhse) {
+            stoiba.pop_back();
+            if (!stoiba.empty())
+                anapoda.pop_back();
         }
     }
-    std::reverse(zeygh.begin(), zeygh.end());
-    return zeygh;
+    return oles;
 }
 
 // Marks the run of characters equal to sosth[i] that holds i.
@@ -179,29 +195,12 @@ void olaGrammata(const QString& keimeno, std::vector<bool>& shmadia)
 
 } // namespace
 
-TextRanges DiaforesLejhs(const QString& sosth, const QString& lauos)
+namespace {
+
+// The letters of the correct spelling that one alignment marks.
+std::vector<bool> shmadiaEythygrammishs(const QString& sosth, const QString& lauos, const Eythygrammish& zeygh)
 {
-    const qsizetype n = sosth.size();
-    const qsizetype m = lauos.size();
-    if (n == 0 || sosth == lauos)
-        return {};
-
-    qsizetype arxh = 0;
-    while (arxh < n && arxh < m && sosth.at(arxh) == lauos.at(arxh))
-        ++arxh;
-    qsizetype telos = 0;
-    while (telos < n - arxh && telos < m - arxh && sosth.at(n - 1 - telos) == lauos.at(m - 1 - telos))
-        ++telos;
-
-    std::vector<bool> shmadia(n, false);
-    const std::vector<Zeygos> zeygh = eythygrammish(sosth, arxh, n - telos, lauos, arxh, m - telos);
-    if (zeygh.empty()) { // over the budget
-        if (n - telos > arxh)
-            std::fill(shmadia.begin() + arxh, shmadia.begin() + (n - telos), true);
-        else
-            shmadePerisso(sosth, shmadia, arxh, lauos.at(arxh));
-    }
-
+    std::vector<bool> shmadia(sosth.size(), false);
     // Accents that letters marked anyway carry and the misspelled form lacks there.
     QString tonoiShmademenwn;
     for (const Zeygos& z : zeygh) {
@@ -234,6 +233,55 @@ TextRanges DiaforesLejhs(const QString& sosth, const QString& lauos)
         case Bhma::PerisseyeiSthLauos:
             shmadePerisso(sosth, shmadia, z.s, lauos.at(z.l));
             break;
+        }
+    }
+    return shmadia;
+}
+
+} // namespace
+
+TextRanges DiaforesLejhs(const QString& sosth, const QString& lauos)
+{
+    const qsizetype n = sosth.size();
+    const qsizetype m = lauos.size();
+    if (n == 0 || sosth == lauos)
+        return {};
+
+    qsizetype arxh = 0;
+    while (arxh < n && arxh < m && sosth.at(arxh) == lauos.at(arxh))
+        ++arxh;
+    qsizetype telos = 0;
+    while (telos < n - arxh && telos < m - arxh && sosth.at(n - 1 - telos) == lauos.at(m - 1 - telos))
+        ++telos;
+
+    std::vector<bool> shmadia(n, false);
+    const std::vector<Eythygrammish> enallaktikes = eythygrammiseis(sosth, arxh, n - telos, lauos, arxh, m - telos);
+    if (enallaktikes.empty()) { // over the budget
+        if (n - telos > arxh)
+            std::fill(shmadia.begin() + arxh, shmadia.begin() + (n - telos), true);
+        else
+            shmadePerisso(sosth, shmadia, arxh, lauos.at(arxh));
+    }
+
+    // Of the equal-cost alignments, the one that marks fewest letters the
+    // misspelled form has unchanged in place (the common start and end, and
+    // letters aligned with their like), then fewest letters in all: "βοειθώ"
+    // for "βοηθώ" marks "η", not "οη".
+    std::pair<qsizetype, qsizetype> kalytero{-1, -1};
+    for (const Eythygrammish& zeygh : enallaktikes) {
+        std::vector<bool> idia(n, true);
+        for (const Zeygos& z : zeygh)
+            if (z.bhma != Bhma::Idio && z.bhma != Bhma::PerisseyeiSthLauos)
+                idia[z.s] = false;
+        std::vector<bool> auta = shmadiaEythygrammishs(sosth, lauos, zeygh);
+        std::pair<qsizetype, qsizetype> baros{0, 0};
+        for (qsizetype i = 0; i < n; ++i) {
+            baros.first += auta[i] && idia[i];
+            baros.second += auta[i];
+        }
+        if (kalytero.first < 0 || baros < kalytero) {
+            kalytero = baros;
+            shmadia = std::move(auta);
         }
     }
 

@@ -18,8 +18,11 @@ using TextRanges = QList<TextRange>;
 // The two forms are aligned character by character with the least edit cost:
 // inserting, dropping or replacing a letter costs 2, replacing it by the same
 // letter with other accents or diaeresis costs 1, so an accent-only slip aligns
-// letter to letter. Ties go to a replacement, then to a letter the misspelled
-// form dropped. From that alignment:
+// letter to letter. Of the equal-cost alignments, the one is taken that marks
+// the fewest letters the misspelled form has unchanged in place, then the
+// fewest letters ("βοηθώ" against "βοειθώ" marks "η", not "οη"); remaining
+// ties go to a replacement, then to a letter the misspelled form dropped.
+// From an alignment:
 // - a letter of the correct spelling that was replaced or dropped is marked; a
 //   dropped letter marks the whole run of that letter beside it, so "γράμμα"
 //   against "γράμα" marks "μμ" whichever of the two the alignment dropped;

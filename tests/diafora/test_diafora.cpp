@@ -62,6 +62,14 @@ void TestDiafora::marks_data()
     QTest::newRow("double consonant dropped") << "γράμμα" << "γράμα" << "γρά[μμ]α";
     QTest::newRow("consonant doubled") << "φίλος" << "φίλλος" << "φί[λ]ος";
     QTest::newRow("two places") << "πηγαίνω" << "πιγένω" << "π[η]γ[αί]νω";
+    // "ει" for "η": only the "η", also after a vowel, where an alignment of
+    // the same cost would mark the vowel before it too.
+    QTest::newRow("ει for η after a consonant") << "ζητώ" << "ζειτώ" << "ζ[η]τώ";
+    QTest::newRow("ει for η after ο") << "βοηθώ" << "βοειθώ" << "βο[η]θώ";
+    QTest::newRow("ει for η after α") << "αηδόνι" << "αειδόνι" << "α[η]δόνι";
+    QTest::newRow("ει for η after ι") << "ποιητής" << "ποιειτής" << "ποι[η]τής";
+    QTest::newRow("εί for ή after ο") << "βοήθεια" << "βοείθεια" << "βο[ή]θεια";
+    QTest::newRow("οι for η after ο") << "βοηθός" << "βοοιθός" << "βο[η]θός";
     QTest::newRow("case counts") << "Αθήνα" << "αθήνα" << "[Α]θήνα";
     QTest::newRow("blank dropped") << "καλή μέρα" << "καλήμέρα" << "καλή[ ]μέρα";
     QTest::newRow("final sigma") << "λόγος" << "λόγοσ" << "λόγο[ς]";
@@ -91,6 +99,13 @@ void TestDiafora::formsBeyondTheBudget()
     lauos = QStringLiteral("αρχή") + lauos + QStringLiteral("τέλος");
     const TextRanges ranges = DiaforesLejhs(sosth, lauos);
     QCOMPARE(ranges, (TextRanges{{4, 6000}}));
+
+    // Within the budget but a million steps long: aligned without deep
+    // recursion or copies of the path, and every letter differs.
+    QString makry;
+    for (int i = 0; i < 500000; ++i)
+        makry += QStringLiteral("αβ");
+    QCOMPARE(DiaforesLejhs(makry, QStringLiteral("γ")), (TextRanges{{0, 1000000}}));
 }
 
 void TestDiafora::anyPairGivesValidMarks()

@@ -7,6 +7,48 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The ranges of a text on its middle-elided form: the parts in the kept
+// head and tail move with them; a marked part that was cut away marks the
+// ellipsis.
+TextRanges elidedRanges(const TextRanges& ranges, const QString& text, const QString& elided)
+{
+    // Qt elides with "…", or with "..." in a font without it.
+    qsizetype dot = elided.indexOf(QChar(0x2026));
+    qsizetype dots = 1;
+    if (dot < 0) {
+        dot = elided.indexOf(QLatin1String("..."));
+        dots = 3;
+    }
+    if (dot < 0)
+        return ranges;
+    const qsizetype head = dot;
+    const qsizetype tail = elided.size() - dot - dots;
+    const qsizetype tailStart = text.size() - tail;
+    const qsizetype shift = dot + dots - tailStart;
+    TextRanges out;
+    const auto add = [&out](qsizetype start, qsizetype end) {
+        if (end <= start)
+            return;
+        if (!out.isEmpty() && out.last().start + out.last().length >= start)
+            out.last().length = std::max(out.last().length, end - out.last().start);
+        else
+            out.append({start, end - start});
+    };
+    for (const TextRange& r : ranges) {
+        const qsizetype end = r.start + r.length;
+        add(r.start, std::min(end, head));
+        if (r.start < tailStart && end > head)
+            add(dot, dot + dots);
+        add(std::max(r.start, tailStart) + shift, end + shift);
+    }
+    return out;
+}
+
+} // namespace
 
 EmphasisLabel::EmphasisLabel(QWidget* parent)
     : QLabel(parent)
@@ -38,10 +80,49 @@ QString EmphasisLabel::richText() const
     return emphasisedRichText(text(), ranges);
 }
 
+void EmphasisLabel::setFitting(double smallest)
+{
+    smallest_ = smallest;
+    update();
+}
+
+EmphasisLabel::Drawn EmphasisLabel::drawnAs(const QString& text) const
+{
+    Drawn drawn{font(), text};
+    if (smallest_ <= 0 || text.isEmpty())
+        return drawn;
+    // A pixel to spare for antialiasing and the overhang of bold letters.
+    const int room = textRect().width() - 1;
+    const auto width = [&](double points) {
+        QFont f = font();
+        f.setPointSizeF(points);
+        return QFontMetricsF(f, this).horizontalAdvance(text);
+    };
+    if (width(font().pointSizeF()) <= room)
+        return drawn;
+    // The largest quarter point below the design size that fits.
+    int low = int(std::ceil(smallest_ * 4)), high = int(std::ceil(font().pointSizeF() * 4)) - 1, best = -1;
+    while (low <= high) {
+        const int middle = (low + high) / 2;
+        if (width(middle / 4.0) <= room) {
+            best = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    drawn.font.setPointSizeF(best >= 0 ? best / 4.0 : smallest_);
+    if (best < 0) {
+        drawn.text = QFontMetrics(drawn.font, this).elidedText(text, Qt::ElideMiddle, room);
+        drawn.elided = drawn.text != text;
+    }
+    return drawn;
+}
+
 QSize EmphasisLabel::neededSize(const QString& text, const TextRanges& ranges) const
 {
     QTextDocument document;
-    layOut(document, text, ranges);
+    layOut(document, text, ranges, font());
     if (!wordWrap())
         document.setTextWidth(-1);
     return QSize(qCeil(document.idealWidth()), qCeil(document.size().height()));
@@ -69,11 +150,12 @@ QRect EmphasisLabel::textRect() const
     return box;
 }
 
-void EmphasisLabel::layOut(QTextDocument& document, const QString& text, const TextRanges& ranges) const
+void EmphasisLabel::layOut(QTextDocument& document, const QString& text, const TextRanges& ranges,
+                           const QFont& font) const
 {
     const QRect box = textRect();
     const auto setUp = [&](QTextDocument& d, const TextRanges& marked) {
-        d.setDefaultFont(font());
+        d.setDefaultFont(font);
         d.setDocumentMargin(0);
         QTextOption option(QStyle::visualAlignment(layoutDirection(), alignment() & Qt::AlignHorizontal_Mask));
         option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
@@ -96,31 +178,45 @@ void EmphasisLabel::layOut(QTextDocument& document, const QString& text, const T
     QTextCursor all(&document);
     all.select(QTextCursor::Document);
     QTextCharFormat regular;
-    regular.setFontWeight(font().weight());
+    regular.setFontWeight(font.weight());
     all.mergeCharFormat(regular);
 }
 
 void EmphasisLabel::paintEvent(QPaintEvent* event)
 {
-    const TextRanges ranges = emphasis();
-    if (ranges.isEmpty()) {
+    const Drawn drawn = drawnAs(text());
+    const bool fitted = drawn.font.pointSizeF() != font().pointSizeF() || drawn.elided;
+    TextRanges ranges = emphasis();
+    if (ranges.isEmpty() && !fitted) {
         QLabel::paintEvent(event);
         return;
     }
     QFrame::paintEvent(event); // the border only
+    const QRect box = textRect();
+    QPainter painter(this);
+    painter.setClipRect(box); // what does not fit is cut off
+    // A smaller text stands on the line's own baseline.
+    const qreal lower = fitted ? QFontMetricsF(font(), this).ascent() - QFontMetricsF(drawn.font, this).ascent() : 0;
+
+    if (ranges.isEmpty()) {
+        painter.setFont(drawn.font);
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(QRectF(box).translated(0, lower), int(alignment() & Qt::AlignHorizontal_Mask) | Qt::TextSingleLine,
+                         drawn.text);
+        return;
+    }
+    if (drawn.elided)
+        ranges = elidedRanges(ranges, text(), drawn.text);
 
     QTextDocument document;
-    layOut(document, text(), ranges);
-    const QRect box = textRect();
-    QPointF origin = box.topLeft();
+    layOut(document, drawn.text, ranges, drawn.font);
+    QPointF origin = box.topLeft() + QPointF(0, lower);
     const qreal free = box.height() - document.size().height();
     if (alignment() & Qt::AlignBottom)
         origin.ry() += free;
     else if (alignment() & Qt::AlignVCenter)
         origin.ry() += free / 2;
 
-    QPainter painter(this);
-    painter.setClipRect(box); // what does not fit is cut off
     painter.translate(origin);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = palette();

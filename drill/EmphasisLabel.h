@@ -12,6 +12,12 @@ class QTextDocument;
 // own plain text; where bold letters would cut off more than the plain text
 // loses, the emphasis is the underline alone. Any later setText() drops the
 // emphasis.
+//
+// With fitting on, a text too wide for one line of the box is drawn at the
+// largest smaller size (in quarter points) at which it fits, on the line's
+// own baseline; where it does not fit even at the smallest size, it is drawn
+// at that size elided in the middle, so that both ends show. The label's
+// font and text() stay as they are.
 class EmphasisLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString richText READ richText)
@@ -30,12 +36,23 @@ public:
     QRect textRect() const;
     QSize neededSize(const QString& text, const TextRanges& ranges) const;
 
+    // Fitting down to `smallest` points; 0 turns it off.
+    void setFitting(double smallest);
+    // What a text is drawn as: its font and its letters.
+    struct Drawn {
+        QFont font;
+        QString text;
+        bool elided = false;
+    };
+    Drawn drawnAs(const QString& text) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void layOut(QTextDocument& document, const QString& text, const TextRanges& ranges) const;
+    void layOut(QTextDocument& document, const QString& text, const TextRanges& ranges, const QFont& font) const;
 
     QString emphasisedText_; // the text that emphasis_ belongs to
     TextRanges emphasis_;
+    double smallest_ = 0;
 };

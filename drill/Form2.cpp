@@ -49,6 +49,8 @@ QString protash(const QString& logos)
 }
 
 constexpr int kLejeisErwthshs = 9;
+// A word too long for its box is drawn smaller, down to this size.
+constexpr double kMikroterhGrammatoseira = 9;
 
 QColor rgb(QRgb value)
 {
@@ -165,8 +167,9 @@ void Form2::ftiaxePlaisio()
     const FontChoice arial{Gramatoseira::Arial, 14.25, true, false};
     for (int i = 0; i < kLejeisErwthshs; ++i) {
         const QByteArray name = "Lejh_" + QByteArray::number(i);
-        Lejh[i] = makeLabel(Frame2, {name.constData(), QString(), {}, {}, arial, Qt::AlignLeft, true,
-                                     120, 360 + 720 * i, 2775, 495, true});
+        Lejh[i] = makeEmphasisLabel(Frame2, {name.constData(), QString(), {}, {}, arial, Qt::AlignLeft, true,
+                                             120, 360 + 720 * i, 2775, 495, true});
+        Lejh[i]->setFitting(kMikroterhGrammatoseira);
         Lejh[i]->setProperty("Index", i);
     }
 
@@ -193,6 +196,7 @@ void Form2::ftiaxePlaisio()
         const QByteArray name = "lblLauosLejh_" + QByteArray::number(i);
         lblLauosLejh[i] = makeEmphasisLabel(this, {name.constData(), QString(), rgb(0x004000), {}, sans(18),
                                                    Qt::AlignLeft, true, 7440, 960 + 720 * i, 2775, 495, false});
+        lblLauosLejh[i]->setFitting(kMikroterhGrammatoseira);
         lblLauosLejh[i]->setProperty("Index", i);
     }
 

@@ -97,6 +97,6 @@ private:
     QLabel* lblBaumologia = nullptr;
     QLabel* lblBaumos = nullptr;
 
-    std::array<QLabel*, 9> Lejh{};
+    std::array<EmphasisLabel*, 9> Lejh{};
     std::array<QPushButton*, 9> Command{};
 };

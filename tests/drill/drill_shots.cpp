@@ -47,6 +47,20 @@ bool fits(const QLabel* label, const QString& text, double points, const QString
 {
     if (text.isEmpty() || text.size() > 2000)
         return true;
+    // A label that fits its words draws a long one smaller, or elided.
+    if (const auto* fitting = qobject_cast<const EmphasisLabel*>(label); fitting && points == label->font().pointSizeF()) {
+        const EmphasisLabel::Drawn drawn = fitting->drawnAs(text);
+        if (drawn.elided) {
+            out << where << ": elided: " << label->objectName() << " at " << drawn.font.pointSizeF() << " pt \"" << text
+                << "\" as \"" << drawn.text << "\"" << Qt::endl;
+            return false;
+        }
+        if (drawn.font.pointSizeF() != points) {
+            out << where << ": smaller: " << label->objectName() << " at " << drawn.font.pointSizeF() << " pt \""
+                << text << "\"" << Qt::endl;
+            return true;
+        }
+    }
     QFont font = label->font();
     font.setPointSizeF(points);
     const QRect box = label->contentsRect();
@@ -62,6 +76,8 @@ bool fits(const QLabel* label, const QString& text, double points, const QString
 // spelling need more room than its box, or than its plain text already needs.
 bool emphasisFits(const EmphasisLabel* label, const QString& text, const TextRanges& ranges, const QString& where)
 {
+    if (label->drawnAs(text).font != label->font())
+        return true; // drawn smaller: the emphasis falls back as the plain text does
     const QSize plain = label->neededSize(text, {});
     const QSize needed = label->neededSize(text, ranges);
     const QRect box = label->textRect();

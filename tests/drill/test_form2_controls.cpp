@@ -1,5 +1,6 @@
 // The drill window's controls as the window's tables give them, and how
 // their texts are drawn in their boxes.
+#include "EmphasisLabel.h"
 #include "controls.h"
 #include "drill_fixture.h"
 #include "ink.h"
@@ -41,6 +42,8 @@ private slots:
     void controlsAsDesigned();
     void boxedLabelsShowTheirWholeText_data();
     void boxedLabelsShowTheirWholeText();
+    void longWordsFitTheirBox_data();
+    void longWordsFitTheirBox();
 };
 
 // One row per control: name, kind, the frame it lies in, text at open, text
@@ -245,6 +248,82 @@ void TestForm2Controls::boxedLabelsShowTheirWholeText()
     // Clipped ink would still lie inside: it must be as tall as the letters.
     QVERIFY2(ink.height() >= whole.height() - 1,
              qPrintable(QStringLiteral("ink %1 px tall, letters %2").arg(ink.height()).arg(whole.height())));
+}
+
+// The longest words of a Greek dictionary, each misspelled at a letter the
+// pupil must see, and words that fit.
+void TestForm2Controls::longWordsFitTheirBox_data()
+{
+    QTest::addColumn<QString>("correct");
+    QTest::addColumn<QString>("misspelled");
+    QTest::newRow("short") << "μπαμπάς" << "μπαμπάσ";
+    QTest::newRow("fits at the design size") << "διευρυμένης" << "διευριμένης";
+    QTest::newRow("22 letters") << "ηλεκτροεγκεφαλογράφημα" << "ηλεκτροεγκεφαλογράφιμα";
+    QTest::newRow("25 letters") << "ηλεκτροεγκεφαλογραφήματος" << "ηλεκτροεγκεφαλογραφίματος";
+    QTest::newRow("25 letters, mistake in the middle") << "αλληλοεξουδετερωνόντουσαν" << "αλληλοεξουδετερονόντουσαν";
+    QTest::newRow("27 letters") << "στρογγυλοκουλουριαζόντουσαν" << "στρογγιλοκουλουριαζόντουσαν";
+    QTest::newRow("two words") << "το ηλεκτροεγκεφαλογράφημα" << "το ηλεκτροεγκεφαλογράφιμα";
+    QTest::newRow("40 letters: elided") << "αλληλοσυμπληρούμενοςαλληλοσυμπληρούμενος"
+                                        << "αλληλοσυμπληρούμενοςαλληλοσυμπληρούμενως";
+}
+
+// A word that fits keeps the design's size; a longer one is drawn whole at
+// the largest smaller size that fits, not below 9 pt; below that it is
+// elided in the middle, both ends in sight. What is drawn lies inside the
+// box, in the word labels and in the correct spelling beside them.
+void TestForm2Controls::longWordsFitTheirBox()
+{
+    QFETCH(QString, correct);
+    QFETCH(QString, misspelled);
+    DrillFixture d;
+    QStringList body{correct + u',' + misspelled + QStringLiteral(",0,")};
+    body += rows(11).mid(1);
+    d.writeLesson(body);
+    d.writeRules({QStringLiteral("0")});
+    QVERIFY(d.load());
+    d.deal(1);
+    d.answer(2);
+
+    for (const char* name : {"Lejh_0", "lblLauosLejh_0"}) {
+        auto* label = d.form->findChild<EmphasisLabel*>(QString::fromLatin1(name));
+        QVERIFY(label && label->isVisible());
+        const QString text = label->text();
+        QCOMPARE(text, QString::fromLatin1(name).startsWith(u'L') ? misspelled : correct);
+        const EmphasisLabel::Drawn drawn = label->drawnAs(text);
+        const double design = label->font().pointSizeF();
+        const QRect box = label->contentsRect();
+        const auto width = [&](double points) {
+            QFont font = label->font();
+            font.setPointSizeF(points);
+            return QFontMetricsF(font, label).horizontalAdvance(text);
+        };
+        if (width(design) <= box.width() - 2 * kBoxPadding) {
+            QCOMPARE(drawn.font.pointSizeF(), design);
+            QVERIFY(!drawn.elided);
+        } else if (!drawn.elided) {
+            QVERIFY2(drawn.font.pointSizeF() >= 9 && drawn.font.pointSizeF() < design, name);
+            QCOMPARE(drawn.text, text);
+            // Not smaller than it need be.
+            QVERIFY2(width(drawn.font.pointSizeF() + 0.5) > box.width() - kBoxPadding, name);
+        } else {
+            QCOMPARE(drawn.font.pointSizeF(), 9.0);
+            QVERIFY2(drawn.text.startsWith(text.left(6)) && drawn.text.endsWith(text.right(6)), qPrintable(drawn.text));
+            QVERIFY(drawn.text.size() < text.size());
+        }
+
+        // The ink: whole (as tall as the letters drawn), inside the box,
+        // with a free column before the border (a cut word runs up to it).
+        const QImage shown = label->grab().toImage();
+        label->setText(QString());
+        const QImage empty = label->grab().toImage();
+        label->setText(text);
+        const QRectF ink = inkRect(empty, shown);
+        QVERIFY2(QRectF(box).contains(ink) && ink.right() < box.x() + box.width() - 0.5,
+                 qPrintable(QStringLiteral("%1: ink %2..%3 in %4..%5").arg(QLatin1String(name))
+                                .arg(ink.left()).arg(ink.right()).arg(box.left()).arg(box.x() + box.width())));
+        const QRect letters = QFontMetrics(drawn.font, label).tightBoundingRect(drawn.text);
+        QVERIFY2(ink.height() >= letters.height() - 1, name);
+    }
 }
 
 QTEST_MAIN(TestForm2Controls)

@@ -6,7 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
-ensure_packages cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-liberation python3 desktop-file-utils appstream locales
+# Qt Multimedia plays the mistake sound; the sound tests record it from a
+# private PulseAudio server.
+ensure_packages cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev fonts-dejavu-core fonts-liberation python3 \
+    desktop-file-utils appstream locales pulseaudio pulseaudio-utils
 
 BUILD_DIR=${BUILD_DIR:-build}
 JOBS=${JOBS:-$(nproc)}
@@ -32,7 +35,7 @@ fi
 run_suite() {
     local dir=$1
     shift
-    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+    cmake -S . -B "$dir" -G Ninja -DVRES_REQUIRE_MULTIMEDIA=ON "$@" >/dev/null
     cmake --build "$dir" --parallel "$JOBS"
     echo "-- tests in the C locale"
     env LANG=C LC_ALL=C ctest --test-dir "$dir" --output-on-failure --parallel "$JOBS"

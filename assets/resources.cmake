@@ -9,3 +9,9 @@ if(vres_picture_files)
         BASE ${CMAKE_CURRENT_LIST_DIR}
         FILES ${vres_picture_files})
 endif()
+# The mistake sound, stored as it is so that a player can take its bytes.
+qt_add_resources(parathyra "hxoi"
+    PREFIX "/hxoi"
+    BASE ${CMAKE_CURRENT_LIST_DIR}
+    OPTIONS --no-compress
+    FILES ${CMAKE_CURRENT_LIST_DIR}/hxos_lathous.wav)

@@ -1,5 +1,6 @@
 #include "seams.h"
 
+#include "MistakeSound.h"
 #include "controls.h"
 
 #include <QApplication>
@@ -82,7 +83,7 @@ DrillSeams DrillSeams::withDefaults() const
     if (!seams.mhnyma)
         seams.mhnyma = realMessage;
     if (!seams.hxos)
-        seams.hxos = [] { QApplication::beep(); };
+        seams.hxos = mistakeSound();
     if (!seams.telos)
         seams.telos = [] { QCoreApplication::exit(0); };
     return seams;

@@ -17,7 +17,8 @@ struct DrillSeams {
     std::function<QString(QWidget* parent, const QString& prompt, const QString& title)> erwthshOriou;
     // A modal message box with one OK button and no icon.
     std::function<void(QWidget* parent, const QString& title, const QString& text)> mhnyma;
-    // The system beep after a wrong answer.
+    // The sound after a wrong answer; the real one (mistakeSound) starts
+    // loading when the drill window is made.
     std::function<void()> hxos;
     // Ends the program at once ("ΤΕΛΟΣ", or closing the drill window).
     std::function<void()> telos;

@@ -62,7 +62,7 @@ bool DrillFixture::load(const QString& answer)
         return orio;
     };
     seams.mhnyma = [this](QWidget*, const QString& title, const QString& text) { messages.append({title, text}); };
-    seams.hxos = [this] { ++beeps; };
+    seams.hxos = hxos ? hxos : [this] { ++beeps; };
     seams.telos = [this] { ++ends; };
     form = new Form2(k, seams);
     if (!form->Form_Load())

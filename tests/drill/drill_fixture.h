@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
 // A drill window on lesson files in a temporary folder, with every seam
 // scripted: the prompt answers `orio` and records what it was asked,
 // messages and beeps are recorded, the end of the program is counted.
@@ -59,6 +61,8 @@ struct DrillFixture {
     QList<Message> prompts;
     QList<Message> messages;
     int beeps = 0;
+    // When set, the window's sound after a wrong answer instead of counting beeps.
+    std::function<void()> hxos;
     int ends = 0;
     QPointer<Form2> form;
 };

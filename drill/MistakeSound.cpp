@@ -1,0 +1,199 @@
+#include "MistakeSound.h"
+
+#include <QApplication>
+
+#ifdef VRES_HAS_MULTIMEDIA
+#include <QAudioDevice>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QTemporaryFile>
+#include <QThread>
+#include <QUrl>
+#include <QtEndian>
+
+#include <atomic>
+#endif
+
+#ifdef VRES_HAS_MULTIMEDIA
+
+namespace {
+
+// QSoundEffect (Qt 6.4) stops its output once it has handed over the last
+// sample, and the sound server drops what it still holds: up to 0.2 s of
+// the sound's end. The copy it plays ends in silence long enough to lose.
+constexpr int kTrailingSilenceMs = 300;
+
+// The resource's WAV with the silence appended, as a canonical RIFF file;
+// empty when the resource is no PCM WAV.
+QByteArray withTrailingSilence(const QByteArray& wav)
+{
+    QByteArray format;
+    QByteArray data;
+    for (qsizetype at = 12; at + 8 <= wav.size();) {
+        const quint32 size = qFromLittleEndian<quint32>(wav.constData() + at + 4);
+        if (size > quint32(wav.size() - at - 8))
+            return {};
+        const QByteArray id = wav.mid(at, 4);
+        if (id == "fmt ")
+            format = wav.mid(at + 8, size);
+        else if (id == "data")
+            data = wav.mid(at + 8, size);
+        at += 8 + qsizetype(size) + (size & 1);
+    }
+    if (!wav.startsWith("RIFF") || format.size() < 16 || data.isEmpty())
+        return {};
+    const quint32 bytesPerSecond = qFromLittleEndian<quint32>(format.constData() + 8);
+    const quint16 blockAlign = qFromLittleEndian<quint16>(format.constData() + 12);
+    if (blockAlign == 0)
+        return {};
+    const qsizetype silence = qsizetype(bytesPerSecond) * kTrailingSilenceMs / 1000 / blockAlign * blockAlign;
+    data.append(silence, '\0'); // 16-bit PCM is signed: zero is silence
+
+    auto le32 = [](quint32 v) {
+        QByteArray b(4, Qt::Uninitialized);
+        qToLittleEndian(v, b.data());
+        return b;
+    };
+    return "RIFF" + le32(quint32(4 + 8 + format.size() + 8 + data.size())) + "WAVE" + "fmt " +
+           le32(quint32(format.size())) + format + "data" + le32(quint32(data.size())) + data;
+}
+
+} // namespace
+
+// Qt Multimedia waits on the sound server while it connects and while it
+// opens a stream, and a server that hangs would hang it: all of that runs on
+// a thread of its own, never on the windows' thread.
+struct MistakeSound::Player final : QThread {
+    std::atomic<State> state{State::Loading};
+    // A play handed to the thread and not yet done: still there at the next
+    // answer means the thread is stuck on the server.
+    std::atomic<bool> waiting{false};
+    // Lives on this thread; set before the state turns Ready.
+    QSoundEffect* effect = nullptr;
+
+    void run() override
+    {
+        if (QMediaDevices::audioOutputs().isEmpty()) {
+            state = State::Unavailable;
+            return;
+        }
+        QUrl source(QStringLiteral("qrc") + QLatin1String(kMistakeSoundResource));
+        QTemporaryFile padded(QDir::tempPath() + QStringLiteral("/vres-to-lathos-XXXXXX.wav"));
+        QFile resource(QString::fromLatin1(kMistakeSoundResource));
+        if (resource.open(QIODevice::ReadOnly)) {
+            const QByteArray wav = withTrailingSilence(resource.readAll());
+            // Without a temporary folder the sound plays as it is, its end cut.
+            if (!wav.isEmpty() && padded.open() && padded.write(wav) == wav.size() && padded.flush())
+                source = QUrl::fromLocalFile(padded.fileName());
+        }
+        QSoundEffect sound;
+        QObject::connect(&sound, &QSoundEffect::statusChanged, &sound, [this, &sound] {
+            if (sound.status() == QSoundEffect::Ready)
+                state = State::Ready;
+            else if (sound.status() == QSoundEffect::Error)
+                state = State::Unavailable;
+        });
+        effect = &sound;
+        sound.setSource(source);
+        exec();
+        effect = nullptr;
+    }
+
+    // On this thread: the output may have gone since the sound was loaded.
+    bool playNow()
+    {
+        if (effect->status() != QSoundEffect::Ready || QMediaDevices::audioOutputs().isEmpty())
+            return false;
+        effect->play();
+        return true;
+    }
+};
+
+MistakeSound::MistakeSound() : player_(new Player)
+{
+    player_->setObjectName(QStringLiteral("mistake sound"));
+    player_->start(QThread::LowPriority);
+}
+
+MistakeSound::~MistakeSound()
+{
+    player_->quit();
+    // A thread stuck on a server that does not answer cannot be joined, nor
+    // its object deleted: it is left to the end of the process.
+    if (player_->wait(QDeadlineTimer(2000)))
+        delete player_;
+}
+
+MistakeSound::State MistakeSound::state() const
+{
+    return player_->state;
+}
+
+void MistakeSound::play(const std::function<void()>& fallback)
+{
+    if (player_->state != State::Ready || player_->waiting) {
+        fallback();
+        return;
+    }
+    player_->waiting = true;
+    Player* player = player_;
+    QMetaObject::invokeMethod(player->effect, [player, fallback] {
+        const bool played = player->playNow();
+        player->waiting = false;
+        if (!played)
+            QMetaObject::invokeMethod(qApp, fallback, Qt::QueuedConnection);
+    }, Qt::QueuedConnection);
+}
+
+#else
+
+// Built without a player: the fallback always sounds.
+struct MistakeSound::Player {};
+
+MistakeSound::MistakeSound() : player_(nullptr) {}
+
+MistakeSound::~MistakeSound() = default;
+
+MistakeSound::State MistakeSound::state() const
+{
+    return State::Unavailable;
+}
+
+void MistakeSound::play(const std::function<void()>& fallback)
+{
+    fallback();
+}
+
+#endif
+
+namespace {
+
+MistakeSound* sharedSound = nullptr;
+
+} // namespace
+
+MistakeSound& MistakeSound::shared()
+{
+    if (!sharedSound) {
+        sharedSound = new MistakeSound;
+        qAddPostRoutine(&MistakeSound::stop);
+    }
+    return *sharedSound;
+}
+
+void MistakeSound::stop()
+{
+    delete sharedSound;
+    sharedSound = nullptr;
+}
+
+std::function<void()> mistakeSound(std::function<void()> fallback)
+{
+    if (!fallback)
+        fallback = [] { QApplication::beep(); };
+    MistakeSound::shared();
+    return [fallback] { MistakeSound::shared().play(fallback); };
+}

@@ -1,0 +1,417 @@
+// The mistake sound: the file itself, what a private sound server hears from
+// a drill window, and the beep where no server answers.
+//
+// Qt Multimedia connects to the sound server once a process, so `recording`
+// and `fallback` each need a process of their own (CTest runs them so).
+
+#include "MistakeSound.h"
+#include "drill_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtEndian>
+#include <QtTest>
+
+#include <cmath>
+#include <csignal>
+
+#include <sys/types.h>
+
+namespace {
+
+constexpr int kRate = 44100;
+
+double dbfs(int peak)
+{
+    return peak > 0 ? 20.0 * std::log10(peak / 32768.0) : -200.0;
+}
+
+struct Pcm {
+    int channels = 0;
+    int rate = 0;
+    QList<qint16> samples; // interleaved
+    double seconds() const { return channels && rate ? double(samples.size()) / channels / rate : 0; }
+};
+
+// The chunks of a RIFF WAVE file that hold 16-bit integer PCM; `why` says
+// what else it is.
+Pcm readPcmWav(const QByteArray& wav, QString* why)
+{
+    Pcm pcm;
+    if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE") {
+        *why = QStringLiteral("not RIFF WAVE");
+        return {};
+    }
+    bool format = false;
+    for (qsizetype at = 12; at + 8 <= wav.size();) {
+        const QByteArray id = wav.mid(at, 4);
+        const quint32 size = qFromLittleEndian<quint32>(wav.constData() + at + 4);
+        const char* body = wav.constData() + at + 8;
+        if (at + 8 + qsizetype(size) > wav.size()) {
+            *why = QStringLiteral("chunk %1 runs past the end").arg(QString::fromLatin1(id));
+            return {};
+        }
+        if (id == "fmt ") {
+            const int tag = qFromLittleEndian<quint16>(body);
+            const int bits = qFromLittleEndian<quint16>(body + 14);
+            if (tag != 1 || bits != 16) {
+                *why = QStringLiteral("format tag %1, %2 bits: not 16-bit PCM").arg(tag).arg(bits);
+                return {};
+            }
+            pcm.channels = qFromLittleEndian<quint16>(body + 2);
+            pcm.rate = int(qFromLittleEndian<quint32>(body + 4));
+            format = true;
+        } else if (id == "data") {
+            for (quint32 i = 0; i + 1 < size; i += 2)
+                pcm.samples.append(qFromLittleEndian<qint16>(body + i));
+        }
+        at += 8 + size + (size & 1);
+    }
+    if (!format)
+        *why = QStringLiteral("no fmt chunk");
+    return format ? pcm : Pcm{};
+}
+
+// A stretch of the recording louder than the floor, and where it lies.
+struct Burst {
+    double start = 0;
+    double seconds = 0;
+    int peak = 0;
+};
+
+// Sound is any sample above -40 dBFS; a burst ends after 0.1 s below it.
+QList<Burst> bursts(const QList<qint16>& mono)
+{
+    constexpr int floor = 328;
+    constexpr qsizetype gap = kRate / 10;
+    QList<Burst> found;
+    qsizetype first = -1;
+    qsizetype last = -1;
+    int peak = 0;
+    for (qsizetype i = 0; i <= mono.size(); ++i) {
+        const int v = i < mono.size() ? std::abs(int(mono[i])) : 0;
+        if (i < mono.size() && v > floor) {
+            if (first < 0)
+                first = i;
+            last = i;
+            peak = std::max(peak, v);
+        } else if (first >= 0 && (i == mono.size() || i - last > gap)) {
+            found.append({double(first) / kRate, double(last - first + 1) / kRate, peak});
+            first = -1;
+            peak = 0;
+        }
+    }
+    return found;
+}
+
+// A PulseAudio server of the test's own, with a null sink, its runtime folder
+// and home in a temporary folder; stopped by its process id.
+class PrivateSoundServer {
+public:
+    static constexpr char kSink[] = "vres_test";
+
+    ~PrivateSoundServer() { stop(); }
+
+    // Empty when the server answers; else why not.
+    QString start()
+    {
+        const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
+        if (pulseaudio.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())
+            return QStringLiteral("pulseaudio or parec is not installed (Debian: pulseaudio pulseaudio-utils)");
+        if (!dir_.isValid() || !QDir(dir_.path()).mkpath(QStringLiteral("run/pulse")) ||
+            !QDir(dir_.path()).mkpath(QStringLiteral("home")))
+            return QStringLiteral("no temporary folder");
+        QFile::setPermissions(runtimeDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        server_.setProcessEnvironment(environment());
+        server_.setProcessChannelMode(QProcess::MergedChannels);
+        server_.setStandardOutputFile(logPath());
+        // In the foreground, as this process's child: it cannot outlive the test.
+        server_.start(pulseaudio, {QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                                   QStringLiteral("-n"), QStringLiteral("--realtime=no"),
+                                   QStringLiteral("--high-priority=no"), QStringLiteral("--disable-shm=yes"),
+                                   QStringLiteral("--load=module-null-sink sink_name=%1 norewinds=1").arg(QLatin1String(kSink)),
+                                   QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=%1")
+                                       .arg(socketPath())});
+        if (!server_.waitForStarted(10000))
+            return QStringLiteral("pulseaudio did not start: ") + server_.errorString();
+        QDeadlineTimer deadline(15000);
+        while (!QFile::exists(socketPath())) {
+            if (server_.state() != QProcess::Running || deadline.hasExpired())
+                return QStringLiteral("pulseaudio did not open its socket; its log:\n") + log();
+            QTest::qWait(20);
+        }
+        return {};
+    }
+
+    void stop()
+    {
+        if (server_.state() == QProcess::NotRunning)
+            return;
+        ::kill(pid_t(server_.processId()), SIGTERM);
+        if (!server_.waitForFinished(5000)) {
+            server_.kill();
+            server_.waitForFinished(5000);
+        }
+    }
+
+    bool running() const { return server_.state() == QProcess::Running; }
+    // A server that takes connections and answers nothing.
+    void freeze(bool frozen) { ::kill(pid_t(server_.processId()), frozen ? SIGSTOP : SIGCONT); }
+    QString runtimeDir() const { return dir_.filePath(QStringLiteral("run")); }
+    QString socketPath() const { return dir_.filePath(QStringLiteral("run/pulse/native")); }
+    QString address() const { return QStringLiteral("unix:") + socketPath(); }
+    QString log() const
+    {
+        QFile file(logPath());
+        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+    }
+
+    // What the server and its clients run with: nothing of the user's own.
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir());
+        env.insert(QStringLiteral("HOME"), dir_.filePath(QStringLiteral("home")));
+        env.insert(QStringLiteral("PULSE_SERVER"), address());
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        // Messages in a log are read in English.
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        return env;
+    }
+
+private:
+    QString logPath() const { return dir_.filePath(QStringLiteral("pulseaudio.log")); }
+
+    QTemporaryDir dir_;
+    QProcess server_;
+};
+
+// parec on the null sink's monitor: 16-bit mono at 44.1 kHz on its output.
+class Recorder {
+public:
+    explicit Recorder(const PrivateSoundServer& server)
+    {
+        parec_.setProcessEnvironment(server.environment());
+        parec_.start(QStandardPaths::findExecutable(QStringLiteral("parec")),
+                     {QStringLiteral("--server=") + server.address(),
+                      QStringLiteral("--device=%1.monitor").arg(QLatin1String(PrivateSoundServer::kSink)),
+                      QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
+                      QStringLiteral("--rate=%1").arg(kRate), QStringLiteral("--latency-msec=20"),
+                      QStringLiteral("--raw")});
+        QObject::connect(&parec_, &QProcess::readyReadStandardOutput, &parec_,
+                         [this] { data_ += parec_.readAllStandardOutput(); });
+        QObject::connect(&parec_, &QProcess::readyReadStandardError, &parec_,
+                         [this] { messages_ += parec_.readAllStandardError(); });
+    }
+    ~Recorder() { finish(); }
+
+    // True once parec hands over samples: the null sink's monitor sends
+    // silence too, so the recording runs from here.
+    bool waitForStream()
+    {
+        QDeadlineTimer deadline(10000);
+        while (data_.isEmpty()) {
+            if (parec_.state() == QProcess::NotRunning || deadline.hasExpired())
+                return false;
+            QTest::qWait(20);
+        }
+        return true;
+    }
+
+    // Stops parec (SIGINT lets it hand over what it has) and returns the samples.
+    QList<qint16> finish()
+    {
+        if (parec_.state() != QProcess::NotRunning) {
+            ::kill(pid_t(parec_.processId()), SIGINT);
+            if (!parec_.waitForFinished(5000))
+                parec_.kill();
+            parec_.waitForFinished(5000);
+            data_ += parec_.readAllStandardOutput();
+        }
+        QList<qint16> samples;
+        for (qsizetype i = 0; i + 1 < data_.size(); i += 2)
+            samples.append(qFromLittleEndian<qint16>(data_.constData() + i));
+        return samples;
+    }
+
+    QString messages() const { return QString::fromLocal8Bit(messages_); }
+
+private:
+    QProcess parec_;
+    QByteArray data_;
+    QByteArray messages_;
+};
+
+bool soundUsed = false;
+
+// A test that needs the server and cannot have it: a failure in CI, where it
+// must run, a skip with the reason elsewhere.
+#define NO_SERVER(why)                                                                                         \
+    do {                                                                                                       \
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))                                               \
+            QFAIL(qPrintable(QStringLiteral("no private sound server: ") + (why)));                            \
+        QSKIP(qPrintable(QStringLiteral("no private sound server: ") + (why)));                                \
+    } while (false)
+
+// Before Qt Multimedia first looks for a server.
+void useServer(const QProcessEnvironment& env)
+{
+    for (const char* name : {"XDG_RUNTIME_DIR", "PULSE_SERVER"})
+        qputenv(name, env.value(QLatin1String(name)).toLocal8Bit());
+    soundUsed = true;
+}
+
+// Wrong, wrong, right, wrong with the misspelled word at 3: each wrong answer
+// beeps once, the right one not at all, and the feedback shows as ever.
+void answersBeep(DrillFixture& d, const int& beeps)
+{
+    // The button pressed, and the beeps so far.
+    const QList<std::pair<int, int>> answers{{1, 1}, {5, 2}, {3, 2}, {2, 3}};
+    for (const auto& [pressed, after] : answers) {
+        d.deal(3);
+        d.answer(pressed);
+        QCOMPARE(beeps, after);
+        QVERIFY(d.shown(QStringLiteral("lblLauosLejh_2")));
+    }
+    // Nothing sounds later either.
+    QTest::qWait(300);
+    QCOMPARE(beeps, 3);
+}
+
+} // namespace
+
+class TestMistakeSound : public QObject {
+    Q_OBJECT
+
+private slots:
+    void file();
+    void recording();
+    void fallback();
+    void frozenServer();
+};
+
+// Short, gentle, not clipped, no click at either end, and what its script makes.
+void TestMistakeSound::file()
+{
+    QFile resource(QString::fromLatin1(kMistakeSoundResource));
+    QVERIFY(resource.open(QIODevice::ReadOnly));
+    const QByteArray wav = resource.readAll();
+    QString why;
+    const Pcm pcm = readPcmWav(wav, &why);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QCOMPARE(pcm.channels, 1);
+    QCOMPARE(pcm.rate, kRate);
+    QVERIFY2(pcm.seconds() > 0.2 && pcm.seconds() <= 0.4, qPrintable(QString::number(pcm.seconds())));
+    int peak = 0;
+    for (qint16 s : pcm.samples)
+        peak = std::max(peak, std::abs(int(s)));
+    QVERIFY2(dbfs(peak) <= -6.0 && dbfs(peak) > -12.0, qPrintable(QString::number(dbfs(peak))));
+    QVERIFY(std::abs(pcm.samples.first()) < 100 && std::abs(pcm.samples.last()) < 100);
+
+    QTemporaryDir dir;
+    const QString rendered = dir.filePath(QStringLiteral("hxos_lathous.wav"));
+    QCOMPARE(QProcess::execute(QStringLiteral(VRES_PYTHON3),
+                               {QStringLiteral(VRES_SOURCE_DIR "/assets/hxos_lathous.py"), rendered}),
+             0);
+    QFile again(rendered);
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    QVERIFY2(again.readAll() == wav, "assets/hxos_lathous.wav is not what assets/hxos_lathous.py makes");
+}
+
+// Wrong, right, wrong, a second apart: the server hears two sounds, each the
+// whole file at its level, and nothing for the right answer.
+void TestMistakeSound::recording()
+{
+    if (soundUsed)
+        QSKIP("needs a process of its own: test_mistake_sound recording");
+    PrivateSoundServer server;
+    if (const QString why = server.start(); !why.isEmpty())
+        NO_SERVER(why);
+    useServer(server.environment());
+
+    DrillFixture d;
+    int beeps = 0;
+    d.hxos = mistakeSound([&beeps] { ++beeps; });
+    d.writeLesson(rows(12));
+    QVERIFY(d.load());
+    QTRY_COMPARE_WITH_TIMEOUT(MistakeSound::shared().state(), MistakeSound::State::Ready, 15000);
+
+    Recorder recorder(server);
+    QVERIFY2(recorder.waitForStream(), qPrintable(recorder.messages()));
+    for (int pressed : {1, 5, 2}) {
+        d.deal(5);
+        d.answer(pressed);
+        QTest::qWait(1000);
+    }
+    const QList<qint16> samples = recorder.finish();
+    QCOMPARE(beeps, 0);
+    QCOMPARE(d.k.Lauh, 2);
+
+    const QList<Burst> found = bursts(samples);
+    QStringList seen;
+    for (const Burst& b : found)
+        seen << QStringLiteral("%1 s: %2 s at %3 dBFS").arg(b.start, 0, 'f', 3).arg(b.seconds, 0, 'f', 3).arg(dbfs(b.peak), 0, 'f', 1);
+    const QString report = QStringLiteral("%1 s recorded; %2").arg(double(samples.size()) / kRate, 0, 'f', 2).arg(seen.join(QStringLiteral("; ")));
+    QVERIFY2(found.size() == 2, qPrintable(report));
+    for (const Burst& b : found) {
+        QVERIFY2(b.seconds > 0.3 && b.seconds <= 0.4, qPrintable(report));
+        QVERIFY2(dbfs(b.peak) > -12.0 && dbfs(b.peak) <= -6.0, qPrintable(report));
+    }
+    // The right answer came between them.
+    QVERIFY2(found[1].start - found[0].start > 1.5, qPrintable(report));
+
+    server.stop();
+    QVERIFY(!server.running());
+}
+
+// No server where the sound looks for one.
+void TestMistakeSound::fallback()
+{
+    if (soundUsed)
+        QSKIP("needs a process of its own: test_mistake_sound fallback");
+    QTemporaryDir empty;
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), empty.path());
+    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + empty.filePath(QStringLiteral("native")));
+    useServer(env);
+
+    DrillFixture d;
+    int beeps = 0;
+    d.hxos = mistakeSound([&beeps] { ++beeps; });
+    d.writeLesson(rows(12));
+    QVERIFY(d.load());
+    QTRY_COMPARE_WITH_TIMEOUT(MistakeSound::shared().state(), MistakeSound::State::Unavailable, 15000);
+
+    answersBeep(d, beeps);
+}
+
+// A server that stops answering before the drill starts: the window does not
+// wait for it, and beeps.
+void TestMistakeSound::frozenServer()
+{
+    if (soundUsed)
+        QSKIP("needs a process of its own: test_mistake_sound frozenServer");
+    PrivateSoundServer server;
+    if (const QString why = server.start(); !why.isEmpty())
+        NO_SERVER(why);
+    server.freeze(true);
+    useServer(server.environment());
+
+    DrillFixture d;
+    int beeps = 0;
+    d.hxos = mistakeSound([&beeps] { ++beeps; });
+    d.writeLesson(rows(12));
+    QVERIFY(d.load());
+    QCOMPARE(MistakeSound::shared().state(), MistakeSound::State::Loading);
+    answersBeep(d, beeps);
+
+    server.freeze(false);
+    server.stop();
+    QVERIFY(!server.running());
+}
+
+QTEST_MAIN(TestMistakeSound)
+#include "test_mistake_sound.moc"

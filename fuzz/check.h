@@ -5,7 +5,6 @@
 #include "keimeno.h"
 
 #include <QByteArray>
-#include <QRegularExpression>
 #include <QString>
 #include <QStringDecoder>
 #include <QStringList>
@@ -68,8 +67,21 @@ inline void checkDecoding(const QByteArray& bytes, const LessonText& decoded)
 // end starts no further line.
 inline void checkLines(const QString& text, const QStringList& lines)
 {
-    QString lf = text;
-    lf.replace(QRegularExpression(QStringLiteral("\r+\n")), QStringLiteral("\n")).replace(u'\r', u'\n');
+    // By hand, not with QRegularExpression: PCRE refuses text with lone
+    // surrogates (a UTF-16 file may hold them) and then replaces nothing.
+    QString lf;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r') {
+            lf += text[i];
+            continue;
+        }
+        qsizetype j = i;
+        while (j < text.size() && text[j] == u'\r')
+            ++j;
+        if (j < text.size() && text[j] == u'\n')
+            i = j;
+        lf += u'\n';
+    }
     QStringList expected = lf.split(u'\n');
     if (expected.last().isEmpty())
         expected.removeLast();

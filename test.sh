@@ -9,7 +9,7 @@ source scripts/deps.sh
 # Qt Multimedia plays the mistake sound; the sound tests record it from a
 # private PulseAudio server.
 ensure_packages cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev fonts-dejavu-core fonts-liberation python3 \
-    desktop-file-utils appstream locales pulseaudio pulseaudio-utils
+    desktop-file-utils appstream locales man-db pulseaudio pulseaudio-utils
 
 BUILD_DIR=${BUILD_DIR:-build}
 JOBS=${JOBS:-$(nproc)}

@@ -1,16 +1,17 @@
 cmake_minimum_required(VERSION 3.25)
 
-# Installs the build into a scratch DESTDIR under /usr and checks what lands:
-# every expected file, the icon sizes against their folders, and the desktop
-# file naming the installed program and icon.
+# Installs the build into a scratch DESTDIR at its configured prefix and
+# checks what lands: every expected file, the icon sizes against their
+# folders, and the desktop file naming the installed program, its icon and
+# the folder of the installed lessons.
 file(REMOVE_RECURSE ${DESTDIR})
 execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${DESTDIR}
-        ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr
+        ${CMAKE_COMMAND} --install ${BUILD_DIR}
     RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "cmake --install failed:\n${out}")
 endif()
-set(root ${DESTDIR}/usr)
+set(root ${DESTDIR}${PREFIX})
 
 file(STRINGS ${EXPECTED} expected ENCODING UTF-8)
 set(missing "")
@@ -42,7 +43,14 @@ foreach(png IN LISTS pngs)
 endforeach()
 
 file(STRINGS ${root}/${DATADIR}/applications/${APP_ID}.desktop desktop ENCODING UTF-8)
-list(FILTER desktop INCLUDE REGEX "^(Exec|Icon)=")
+list(FILTER desktop INCLUDE REGEX "^(Exec|Icon|Path)=")
+if(NOT "Path=${LESSONS_DIR}" IN_LIST desktop)
+    message(FATAL_ERROR "the desktop file does not start the program in ${LESSONS_DIR}: ${desktop}")
+endif()
+file(GLOB lessons "${DESTDIR}${LESSONS_DIR}/Τάξη*.txt")
+if(NOT lessons OR NOT EXISTS "${DESTDIR}${LESSONS_DIR}/kanones.txt")
+    message(FATAL_ERROR "no class files and rules installed in ${LESSONS_DIR}")
+endif()
 set(programs ${expected})
 list(FILTER programs INCLUDE REGEX "^${BINDIR}/")
 foreach(line IN LISTS desktop)

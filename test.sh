@@ -10,6 +10,8 @@ source scripts/deps.sh
 # private PulseAudio server.
 ensure_packages cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev fonts-dejavu-core fonts-liberation python3 \
     desktop-file-utils appstream locales man-db pulseaudio pulseaudio-utils
+# The shipped lessons are checked against the Greek dictionary.
+ensure_packages hunspell hunspell-el
 
 BUILD_DIR=${BUILD_DIR:-build}
 JOBS=${JOBS:-$(nproc)}

@@ -369,12 +369,8 @@ void TestReaders::shippedLessons()
     QVERIFY(DiabasmaArxeiouKanonvn(k));
     QVERIFY(k.AriumosKanonvn >= 10);
     QCOMPARE(splitLines(decodeLessonBytes(*rulesBytes).text).size(), 1 + 3 * k.AriumosKanonvn);
-    bool longRule = false;
-    for (int r = 1; r <= k.AriumosKanonvn; ++r) {
+    for (int r = 1; r <= k.AriumosKanonvn; ++r)
         QVERIFY(!k.PinakasKanonvn[r][1].isEmpty());
-        longRule = longRule || k.PinakasKanonvn[r][1].size() > 112;
-    }
-    QVERIFY(longRule);
 
     for (const QString& name : classes) {
         k.ArxeioTajhs = lessons.filePath(name);

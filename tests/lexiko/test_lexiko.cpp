@@ -1,0 +1,267 @@
+// The shipped lessons against the Greek dictionary: every correct form and
+// every example word is a real word, every misspelled form is not one (but
+// for the few homophones of lessons-src/omohxa.txt), and the rows fit the
+// rules file. The files are read as the drill reads them.
+#include "anagnwsh.h"
+#include "keimeno.h"
+
+#include <QDir>
+#include <QHash>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QtTest>
+
+namespace {
+
+struct Seira {
+    QString sosth, lathos, kanonas;
+};
+
+struct Tajh {
+    QString titlos;
+    QList<Seira> seires;
+};
+
+struct Omohxo {
+    QString tajh, lathos, aitia;
+    int grammh = 0;
+};
+
+QString source(const QString& relative)
+{
+    return qEnvironmentVariable("VRES_SOURCE_DIR") + u'/' + relative;
+}
+
+// Runs hunspell in pipe mode over the words, one a line, and tells for each
+// whether the el_GR dictionary accepts it. A word that hunspell splits is
+// accepted only when every piece is.
+bool lexiko(const QStringList& lejeis, QHash<QString, bool>& apanthsh, QString& sfalma)
+{
+    QProcess hunspell;
+    hunspell.start(QStringLiteral("hunspell"), {"-d", "el_GR", "-a", "-i", "UTF-8"});
+    if (!hunspell.waitForStarted(10000)) {
+        sfalma = QStringLiteral("hunspell does not start (Debian packages hunspell and hunspell-el)");
+        return false;
+    }
+    QByteArray eisodos;
+    for (const QString& l : lejeis)
+        eisodos += '^' + l.toUtf8() + '\n'; // '^': never a pipe-mode command
+    hunspell.write(eisodos);
+    hunspell.closeWriteChannel();
+    if (!hunspell.waitForFinished(120000) || hunspell.exitStatus() != QProcess::NormalExit
+        || hunspell.exitCode() != 0) {
+        sfalma = QStringLiteral("hunspell -d el_GR failed: ") + QString::fromLocal8Bit(hunspell.readAllStandardError());
+        return false;
+    }
+    QList<QByteArray> grammes = hunspell.readAllStandardOutput().split('\n');
+    int i = 0;
+    if (!grammes.isEmpty() && grammes.front().startsWith("@(#)"))
+        ++i;
+    for (const QString& l : lejeis) {
+        bool dekth = true;
+        int kommatia = 0;
+        for (; i < grammes.size() && !grammes[i].isEmpty(); ++i, ++kommatia)
+            dekth = dekth && (grammes[i][0] == '*' || grammes[i][0] == '+' || grammes[i][0] == '-');
+        if (i >= grammes.size()) {
+            sfalma = QStringLiteral("hunspell answered fewer lines than it was given words");
+            return false;
+        }
+        ++i;
+        apanthsh.insert(l, dekth && kommatia > 0);
+    }
+    return true;
+}
+
+} // namespace
+
+class TestLexiko : public QObject {
+    Q_OBJECT
+
+    QDir mauhmata_{source(QStringLiteral("lessons"))};
+    Katastash k_;
+    QMap<QString, Tajh> tajeis_;
+    QList<Omohxo> omohxa_;
+    QHash<QString, bool> lexiko_;
+
+private slots:
+    void initTestCase();
+    void classes();
+    void correctFormsAreWords_data();
+    void correctFormsAreWords();
+    void misspellingsAreNotWords_data();
+    void misspellingsAreNotWords();
+    void rowsFitTheRules_data();
+    void rowsFitTheRules();
+    void exampleWordsAreWords();
+    void everyRuleIsUsed();
+    void homophoneListIsCurrent();
+};
+
+void TestLexiko::initTestCase()
+{
+    k_.ArxeioKanonvn = mauhmata_.filePath(QStringLiteral("kanones.txt"));
+    FileError error;
+    QVERIFY2(DiabasmaArxeiouKanonvn(k_, &error), qPrintable(describeFileError(error)));
+
+    QStringList lejeis;
+    for (int r = 1; r <= k_.AriumosKanonvn; ++r)
+        lejeis += k_.PinakasKanonvn[r][2].split(QRegularExpression(QStringLiteral("[^\\p{L}]+")), Qt::SkipEmptyParts);
+
+    const QStringList onomata = mauhmata_.entryList({QStringLiteral("Τάξη*.txt")}, QDir::Files, QDir::Name);
+    for (const QString& onoma : onomata) {
+        Katastash k;
+        k.ArxeioTajhs = mauhmata_.filePath(onoma);
+        ApotelesmaTajhs apotelesma;
+        QVERIFY2(DiabasmaArxeiouTajhs(k, apotelesma, &error), qPrintable(onoma + u' ' + describeFileError(error)));
+        QVERIFY2(k.Pedio.isEmpty(), qPrintable(onoma + QStringLiteral(": text after the last comma")));
+        Tajh& t = tajeis_[onoma];
+        t.titlos = apotelesma.Titlos;
+        for (int r = 1; r < k.Grammh; ++r) {
+            t.seires.append({k.Pinakas[r][1], k.Pinakas[r][2], k.Pinakas[r][3]});
+            lejeis << k.Pinakas[r][1] << k.Pinakas[r][2];
+        }
+    }
+
+    QFile arxeio(source(QStringLiteral("lessons-src/omohxa.txt")));
+    QVERIFY2(arxeio.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(arxeio.fileName()));
+    int ar = 0;
+    while (!arxeio.atEnd()) {
+        const QString grammh = QString::fromUtf8(arxeio.readLine()).chopped(1);
+        ++ar;
+        if (grammh.isEmpty() || grammh.startsWith(u'#'))
+            continue;
+        const QStringList pedia = grammh.split(u'\t');
+        QVERIFY2(pedia.size() == 3 && !pedia[0].isEmpty() && !pedia[1].isEmpty() && !pedia[2].trimmed().isEmpty(),
+                 qPrintable(QStringLiteral("omohxa.txt:%1: class file, misspelling and reason, tab-separated").arg(ar)));
+        omohxa_.append({pedia[0], pedia[1], pedia[2], ar});
+    }
+
+    QString sfalma;
+    QVERIFY2(lexiko(lejeis, lexiko_, sfalma), qPrintable(sfalma));
+}
+
+void TestLexiko::classes()
+{
+    // One file for each class of primary school, each a year's worth.
+    const QStringList anamenomena{"Τάξη Α.txt", "Τάξη Β.txt", "Τάξη Γ.txt",
+                                  "Τάξη Δ.txt", "Τάξη Ε.txt", "Τάξη ΣΤ.txt"};
+    QCOMPARE(QStringList(tajeis_.keys()), anamenomena);
+    for (auto t = tajeis_.cbegin(); t != tajeis_.cend(); ++t) {
+        QVERIFY2(t->seires.size() >= 150, qPrintable(t.key()));
+        QVERIFY2(t->titlos.contains(t.key().mid(5, t.key().size() - 9) + u'΄'), qPrintable(t->titlos));
+    }
+    QVERIFY(k_.AriumosKanonvn >= 35);
+}
+
+void TestLexiko::correctFormsAreWords_data()
+{
+    QTest::addColumn<QString>("tajh");
+    for (const QString& t : tajeis_.keys())
+        QTest::newRow(qPrintable(t)) << t;
+}
+
+void TestLexiko::correctFormsAreWords()
+{
+    QFETCH(QString, tajh);
+    QStringList apories;
+    for (const Seira& s : tajeis_[tajh].seires)
+        if (!lexiko_.value(s.sosth))
+            apories << s.sosth;
+    QVERIFY2(apories.isEmpty(), qPrintable(QStringLiteral("not in the dictionary: ") + apories.join(u' ')));
+}
+
+void TestLexiko::misspellingsAreNotWords_data()
+{
+    correctFormsAreWords_data();
+}
+
+void TestLexiko::misspellingsAreNotWords()
+{
+    QFETCH(QString, tajh);
+    QSet<QString> epitrepta;
+    for (const Omohxo& o : omohxa_)
+        if (o.tajh == tajh)
+            epitrepta.insert(o.lathos);
+    QStringList lejeis;
+    for (const Seira& s : tajeis_[tajh].seires)
+        if (lexiko_.value(s.lathos) && !epitrepta.contains(s.lathos))
+            lejeis << s.sosth + u'/' + s.lathos;
+    QVERIFY2(lejeis.isEmpty(), qPrintable(QStringLiteral("misspellings that are words: ") + lejeis.join(u' ')));
+    // A handful at most: the pupil is drilled in spelling, not in guessing the sentence.
+    QVERIFY2(epitrepta.size() * 20 <= tajeis_[tajh].seires.size(),
+             qPrintable(QStringLiteral("%1 homophones in %2 rows").arg(epitrepta.size()).arg(tajeis_[tajh].seires.size())));
+}
+
+void TestLexiko::rowsFitTheRules_data()
+{
+    correctFormsAreWords_data();
+}
+
+void TestLexiko::rowsFitTheRules()
+{
+    QFETCH(QString, tajh);
+    const QList<Seira>& seires = tajeis_[tajh].seires;
+    QHash<QString, int> sostes;
+    for (int i = 0; i < seires.size(); ++i) {
+        const Seira& s = seires[i];
+        const QString pou = QStringLiteral("row %1 «%2»").arg(i + 1).arg(s.sosth);
+        QVERIFY2(!sostes.contains(s.sosth), qPrintable(pou + QStringLiteral(" twice, also row %1").arg(sostes[s.sosth])));
+        sostes.insert(s.sosth, i + 1);
+        QVERIFY2(!s.lathos.isEmpty() && s.lathos != s.sosth, qPrintable(pou));
+        static const QRegularExpression psifia(QStringLiteral("^[0-9]+$"));
+        QVERIFY2(psifia.match(s.kanonas).hasMatch(), qPrintable(pou + QStringLiteral(" rule «") + s.kanonas + u'»'));
+        QVERIFY2(numberFromText(s.kanonas) <= k_.AriumosKanonvn, qPrintable(pou + QStringLiteral(" rule ") + s.kanonas));
+    }
+    // A misspelling that is another row's correct word would mark a right spelling wrong.
+    for (const Seira& s : seires)
+        QVERIFY2(!sostes.contains(s.lathos), qPrintable(s.lathos));
+    // The puzzled picture without a rule is part of the drill too.
+    int xwris = 0;
+    for (const Seira& s : seires)
+        xwris += s.kanonas == QStringLiteral("0");
+    QVERIFY2(xwris >= 3, qPrintable(QString::number(xwris)));
+}
+
+void TestLexiko::exampleWordsAreWords()
+{
+    QStringList apories;
+    for (int r = 1; r <= k_.AriumosKanonvn; ++r)
+        for (const QString& l : k_.PinakasKanonvn[r][2].split(QRegularExpression(QStringLiteral("[^\\p{L}]+")),
+                                                              Qt::SkipEmptyParts))
+            if (!lexiko_.value(l))
+                apories << QStringLiteral("%1:%2").arg(r).arg(l);
+    QVERIFY2(apories.isEmpty(), qPrintable(QStringLiteral("rule examples not in the dictionary: ") + apories.join(u' ')));
+}
+
+void TestLexiko::everyRuleIsUsed()
+{
+    QSet<int> xrhsh;
+    for (const Tajh& t : std::as_const(tajeis_))
+        for (const Seira& s : t.seires)
+            xrhsh.insert(numberFromText(s.kanonas));
+    QStringList axrhstoi;
+    for (int r = 1; r <= k_.AriumosKanonvn; ++r)
+        if (!xrhsh.contains(r))
+            axrhstoi << QString::number(r);
+    QVERIFY2(axrhstoi.isEmpty(), qPrintable(QStringLiteral("rules no row uses: ") + axrhstoi.join(u' ')));
+}
+
+void TestLexiko::homophoneListIsCurrent()
+{
+    // Each entry names a row that is there and a form that the dictionary
+    // does accept; anything else is left over from an earlier lesson.
+    QVERIFY(!omohxa_.isEmpty());
+    for (const Omohxo& o : omohxa_) {
+        const QString pou = QStringLiteral("omohxa.txt:%1 «%2»").arg(o.grammh).arg(o.lathos);
+        QVERIFY2(tajeis_.contains(o.tajh), qPrintable(pou + QStringLiteral(": no class file ") + o.tajh));
+        bool vrethke = false;
+        for (const Seira& s : tajeis_[o.tajh].seires)
+            vrethke = vrethke || s.lathos == o.lathos;
+        QVERIFY2(vrethke, qPrintable(pou + QStringLiteral(": no such misspelling in ") + o.tajh));
+        QVERIFY2(lexiko_.value(o.lathos), qPrintable(pou + QStringLiteral(": the dictionary rejects it anyway")));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestLexiko)
+#include "test_lexiko.moc"

@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "DriveList.h"
+#include "FolderTree.h"
 #include "Form2.h"
 #include "StartPicture.h"
 #include "controls.h"
@@ -32,6 +33,23 @@ constexpr FontChoice kGrammatoseiraEnarjhs{Gramatoseira::SansSerif, 13.5, true};
 
 constexpr int kRolosDiadromhs = Qt::UserRole;     // absolute path of a drive or folder
 constexpr int kRolosFortwmenos = Qt::UserRole + 1; // the folder's subfolders are listed
+
+// The line File1 shows for a folder it cannot list.
+const QString kFakelosKleistos = QStringLiteral("Αυτός ο φάκελος\nδεν ανοίγει.");
+const QString kFakelosXamenos = QStringLiteral("Αυτός ο φάκελος\nδεν υπάρχει πια.");
+
+// Whether the files of a folder can be listed.
+bool fakelosDiavazetai(const QFileInfo& fakelos)
+{
+    if (!fakelos.isDir() || !fakelos.isReadable())
+        return false;
+#ifdef Q_OS_UNIX
+    // Listing the names needs read, looking at the files search permission.
+    if (!fakelos.isExecutable())
+        return false;
+#endif
+    return true;
+}
 
 QString kaurhDiadromh(const QString& path)
 {
@@ -177,20 +195,14 @@ void Form1::ftiajeEpilogh()
     Drive1->setFont(designFont({}));
     Drive1->setVisible(false);
 
-    Dir1 = new QTreeWidget(this);
+    Dir1 = new FolderTree(this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setGeometry(twipsRect(240, 1800, 1935, 1440));
     Dir1->setFont(designFont({}));
-    Dir1->setHeaderHidden(true);
-    Dir1->setColumnCount(1);
-    Dir1->setIndentation(12);
-    Dir1->setUniformRowHeights(true);
     Dir1->setSelectionMode(QAbstractItemView::SingleSelection);
     // A double-click opens the folder (which also expands it); left to the
     // default it would expand and then collapse again.
     Dir1->setExpandsOnDoubleClick(false);
-    Dir1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    Dir1->header()->setStretchLastSection(false);
     Dir1->setVisible(false);
 
     File1 = new QListWidget(this);
@@ -236,7 +248,7 @@ void Form1::cmdBegin_Click()
     cmdBegin->hide();
     File1->setFocus();
     if (anoixtos_)
-        Dir1->scrollToItem(anoixtos_);
+        Dir1->showFolder(anoixtos_);
 }
 
 // Lists the drives again, keeping the one chosen; a drive that has gone
@@ -324,8 +336,7 @@ void Form1::anoigmaFakelou(const QString& riza, const QString& fakelos)
     for (QTreeWidgetItem* pateras = item->parent(); pateras; pateras = pateras->parent())
         pateras->setExpanded(true);
     item->setExpanded(true);
-    Dir1->setCurrentItem(item);
-    Dir1->scrollToItem(item);
+    Dir1->showFolder(item);
 
     dir1Path_ = item->data(0, kRolosDiadromhs).toString();
     fakelosAnaTomo_.insert(riza, dir1Path_);
@@ -337,6 +348,7 @@ void Form1::anoigmaFakelou(const QString& riza, const QString& fakelos)
 void Form1::kleistosKombos(QTreeWidgetItem* item, const QString& path)
 {
     item->setData(0, kRolosDiadromhs, path);
+    item->setToolTip(0, QDir::toNativeSeparators(path));
     item->setIcon(0, style()->standardIcon(QStyle::SP_DirClosedIcon));
     item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
 }
@@ -404,9 +416,23 @@ void Form1::gemismaFile1()
 {
     const QSignalBlocker blocker(File1);
     File1->clear();
+    const QFileInfo fakelos(file1Path_);
+    if (!fakelosDiavazetai(fakelos)) {
+        // Not an empty list: the pupil would think the folder holds no class.
+        auto* grammh = new QListWidgetItem(fakelos.exists() ? kFakelosKleistos : kFakelosXamenos, File1);
+        grammh->setFlags(Qt::NoItemFlags);
+        grammh->setToolTip(grammh->text().simplified() + u'\n' + QDir::toNativeSeparators(file1Path_));
+        QFont font = grammh->font();
+        font.setItalic(true);
+        grammh->setFont(font);
+    }
     const QStringList onomata = QDir(file1Path_).entryList(
         {kMotivoTajhs}, QDir::Files | QDir::CaseSensitive, QDir::Name);
-    File1->addItems(onomata);
+    for (const QString& onoma : onomata) {
+        // The list is narrow: a long name shows whole in its tooltip.
+        auto* item = new QListWidgetItem(onoma, File1);
+        item->setToolTip(onoma);
+    }
     // No current row either: otherwise focus would mark the first class
     // without selecting it, and the first arrow key would skip it.
     File1->setCurrentIndex(QModelIndex());

@@ -14,8 +14,8 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QTreeWidget;
 class QTreeWidgetItem;
+class FolderTree;
 class Form2;
 struct Katastash;
 
@@ -82,7 +82,7 @@ private:
     // The chooser: null until it is built.
     QLabel* lblEpiloghTajhs = nullptr;
     QComboBox* Drive1 = nullptr;
-    QTreeWidget* Dir1 = nullptr;
+    FolderTree* Dir1 = nullptr;
     QListWidget* File1 = nullptr;
     QPushButton* cmdOk = nullptr;
 

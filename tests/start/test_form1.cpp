@@ -14,11 +14,14 @@
 #include <QPointer>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QStyle>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <memory>
 
@@ -172,6 +175,10 @@ private slots:
     void folderBeforeBegin();
     void filePattern();
     void okWithoutSelection();
+    void folderListAtDepth_data();
+    void folderListAtDepth();
+    void unreadableFolder_data();
+    void unreadableFolder();
     void selection_data();
     void selection();
     void keyboardSelection();
@@ -328,6 +335,117 @@ void TestForm1::filePattern()
     // Sorted by name: a blank sorts before a digit and a full stop.
     QCOMPARE(arxeia(w), (QStringList{QStringLiteral("Τάξη 1 (νέα).txt"), QStringLiteral("Τάξη Α.txt"),
                                      QStringLiteral("Τάξη Ε.txt"), QStringLiteral("Τάξη.txt")}));
+}
+
+void TestForm1::folderListAtDepth_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::newRow("1") << 1;
+    QTest::newRow("5") << 5;
+    QTest::newRow("9") << 9;
+}
+
+// In the folder list's small box the open folder's name is in sight, whole,
+// after every change; no name in sight is cut short ("lessons" and
+// "lessons-src" can be told apart); each folder's tooltip is its path; a
+// long class file name shows whole in its tooltip.
+void TestForm1::folderListAtDepth()
+{
+    QFETCH(int, depth);
+    const QStringList names{QStringLiteral("Σχολείο"), QStringLiteral("Εκπαιδευτικό υλικό"),
+                            QStringLiteral("Ορθογραφία"), QStringLiteral("Δημοτικό 2025-26"),
+                            QStringLiteral("lessons"), QStringLiteral("Β΄ τάξη"), QStringLiteral("Τμήματα"),
+                            QStringLiteral("Κάρτες μαθητών"), QStringLiteral("Εβδομάδα 12")};
+    QString path = B_;
+    for (int i = 0; i < depth; ++i) {
+        path += u'/' + names[i];
+        QVERIFY(QDir().mkpath(path) && QDir().mkpath(path + QStringLiteral("-src")));
+    }
+    const QString longName = QStringLiteral("Τάξη Γ - επανάληψη του πρώτου τριμήνου.txt");
+    grapse(QDir(path).filePath(longName));
+
+    Form1& w = anoijeEpilogh();
+    auto* tree = control<QTreeWidget>(w, "Dir1");
+    w.setDir1Path(A_); // the change comes from elsewhere in the tree
+    w.setDir1Path(path);
+    QCOMPARE(w.dir1Path(), path);
+    QTreeWidgetItem* open = tree->currentItem();
+    QVERIFY(open);
+    QCOMPARE(open->data(0, Qt::UserRole).toString(), path);
+
+    const QRect sight = tree->viewport()->rect();
+    const int icon = tree->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree);
+    const auto textWidth = [](QTreeWidgetItem* item) {
+        return QFontMetrics(item->font(0)).horizontalAdvance(item->text(0));
+    };
+    const QRect row = tree->visualItemRect(open);
+    QVERIFY2(sight.contains(QRect(row.left(), row.top(), icon + textWidth(open), row.height())),
+             qPrintable(QStringLiteral("the open folder's name lies at %1..%2 of %3, row %4")
+                            .arg(row.left()).arg(row.left() + icon + textWidth(open)).arg(sight.width()).arg(row.top())));
+
+    int checked = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        QTreeWidgetItem* item = *it;
+        QCOMPARE(item->toolTip(0), QDir::toNativeSeparators(item->data(0, Qt::UserRole).toString()));
+        const QRect r = tree->visualItemRect(item);
+        if (r.isEmpty() || !r.intersects(sight))
+            continue;
+        ++checked;
+        QVERIFY2(r.width() >= icon + textWidth(item), qPrintable(item->text(0) + QStringLiteral(" is cut short")));
+    }
+    QVERIFY(checked >= 2);
+
+    const QStringList files = arxeia(w);
+    QVERIFY(files.contains(longName));
+    auto* list = control<QListWidget>(w, "File1");
+    for (int i = 0; i < list->count(); ++i)
+        QCOMPARE(list->item(i)->toolTip(), list->item(i)->text());
+}
+
+void TestForm1::unreadableFolder_data()
+{
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("removed after it was listed") << true;
+    QTest::newRow("no permission") << false;
+}
+
+// A folder whose files cannot be listed says so in the file list, in a
+// line that cannot be chosen, instead of looking empty.
+void TestForm1::unreadableFolder()
+{
+    QFETCH(bool, removed);
+    const QString folder = QDir(B_).filePath(QStringLiteral("Κλειστός"));
+    QVERIFY(QDir().mkpath(folder));
+    grapse(QDir(folder).filePath(QStringLiteral("Τάξη Α.txt")), tajh(QStringLiteral("κλειστή")));
+    Form1& w = anoijeEpilogh();
+    QVERIFY(pataArxeio(w, QStringLiteral("Τάξη Β.txt")));
+    const QString chosen = s_->k.ArxeioTajhs;
+    w.setDir1Path(folder);
+    QCOMPARE(arxeia(w), QStringList{QStringLiteral("Τάξη Α.txt")});
+    w.setDir1Path(A_);
+    if (removed) {
+        QVERIFY(QDir(folder).removeRecursively());
+    } else {
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions()));
+        if (!QDir(folder).entryList(QDir::Files).isEmpty()) {
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QSKIP("this user reads folders without permission (root)");
+        }
+    }
+    w.setDir1Path(folder);
+    if (!removed)
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    auto* list = control<QListWidget>(w, "File1");
+    QCOMPARE(list->count(), 1);
+    QListWidgetItem* line = list->item(0);
+    QVERIFY(line->text().contains(removed ? QStringLiteral("δεν υπάρχει") : QStringLiteral("δεν ανοίγει")));
+    QCOMPARE(line->flags(), Qt::NoItemFlags);
+    QVERIFY(line->toolTip().contains(QDir::toNativeSeparators(folder)));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(line).center());
+    QTest::keyClick(list, Qt::Key_Down);
+    QVERIFY(list->selectedItems().isEmpty());
+    QCOMPARE(s_->k.ArxeioTajhs, chosen);
 }
 
 void TestForm1::okWithoutSelection()

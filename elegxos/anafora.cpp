@@ -1,36 +1,127 @@
 #include "anafora.h"
 
 #include "keimeno.h"
+#include "version.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
+#include <QStringDecoder>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#endif
+
+#include <algorithm>
+#include <cstdio>
 
 namespace {
 
 const QString kMotivoTajhs = QStringLiteral("Τάξη*.txt");
 const QString kOnomaKanonvn = QStringLiteral("kanones.txt");
+const QString kEisodos = QStringLiteral("(τυπική είσοδος)");
 
 QString plhuos(int n, const char* enikos, const char* plhuyntikos)
 {
     return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? enikos : plhuyntikos));
 }
 
-// The class files of one folder and its rules file, checked together.
-struct Omada {
-    QString fakelos;        // absolute
-    QString emfanish;       // the folder as the user wrote it, for the paths shown
-    QStringList tajeis;     // class files as shown
-    QStringList kanonikes;  // the same, canonical, to notice repeats
-    bool kanonesRhta = false; // the rules file was asked for by itself
+bool egkyroUtf8(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    (void)QString(utf8.decode(bytes));
+    return !utf8.hasError();
+}
+
+// A name as the system holds it, shown readably: valid UTF-8 as it is, any
+// other byte as \xNN.
+QString emfanish(const QByteArray& native)
+{
+    if (egkyroUtf8(native))
+        return QFile::decodeName(native);
+    QString out;
+    for (qsizetype i = 0; i < native.size();) {
+        // The longest valid UTF-8 sequence from here, else one escaped byte.
+        qsizetype mhkos = 0;
+        for (qsizetype n = std::min<qsizetype>(4, native.size() - i); n >= 1 && !mhkos; --n)
+            if (egkyroUtf8(native.mid(i, n)))
+                mhkos = n;
+        if (mhkos) {
+            out += QString::fromUtf8(native.mid(i, mhkos));
+            i += mhkos;
+        } else {
+            out += QStringLiteral("\\x") + QStringLiteral("%1").arg(uint(static_cast<unsigned char>(native[i])), 2, 16, QLatin1Char('0')).toUpper();
+            ++i;
+        }
+    }
+    return out;
+}
+
+QString apoWindows1253(const QByteArray& bytes)
+{
+    QString s;
+    for (const char b : bytes)
+        s += decodeWindows1253(static_cast<unsigned char>(b));
+    return s;
+}
+
+bool eisaiDiaxwrisths(char c)
+{
+#ifdef Q_OS_WIN
+    return c == '/' || c == '\\';
+#else
+    return c == '/';
+#endif
+}
+
+QByteArray onomaTou(const QByteArray& native)
+{
+    qsizetype i = native.size();
+    while (i > 0 && !eisaiDiaxwrisths(native[i - 1]))
+        --i;
+    return native.mid(i);
+}
+
+QByteArray fakelosTou(const QByteArray& native)
+{
+    qsizetype i = native.size();
+    while (i > 0 && !eisaiDiaxwrisths(native[i - 1]))
+        --i;
+    if (i == 0)
+        return QByteArrayLiteral(".");
+    return i == 1 ? native.left(1) : native.left(i - 1);
+}
+
+QByteArray mesaSe(const QByteArray& fakelos, const QByteArray& onoma)
+{
+    if (fakelos.isEmpty() || fakelos == ".")
+        return onoma;
+    return eisaiDiaxwrisths(fakelos.back()) ? fakelos + onoma : fakelos + '/' + onoma;
+}
+
+QString kanonikh(const QByteArray& native)
+{
+    const QString c = QFileInfo(QFile::decodeName(native)).canonicalFilePath();
+    return c.isEmpty() || !egkyroUtf8(native) ? QString::fromLatin1(native.toHex()) : c;
+}
+
+// One class file to check.
+struct Arxeio {
+    QString emfanish;  // the path as shown
+    QByteArray native; // as the system names it; empty for standard input
+    std::optional<Problhma> onoma; // what its name means for the start window
 };
 
-QString mesaSe(const QString& fakelos, const QString& onoma)
-{
-    if (fakelos.isEmpty() || fakelos == u".")
-        return onoma;
-    return QDir(fakelos).filePath(onoma);
-}
+// The class files of one folder and its rules file, checked together.
+struct Omada {
+    QString fakelos;          // canonical, to find the same folder twice
+    QByteArray native;        // the folder as the user wrote it
+    QList<Arxeio> tajeis;
+    QStringList kanonikes;    // the class files, canonical, to notice repeats
+    bool kanonesRhta = false; // the rules file was asked for by itself
+};
 
 AnaforaArxeiou mhAnagnvsimo(const QString& diadromh, bool kanones, const FileError& sfalma)
 {
@@ -42,22 +133,124 @@ AnaforaArxeiou mhAnagnvsimo(const QString& diadromh, bool kanones, const FileErr
     return a;
 }
 
-// The class files the start window lists: the pattern matched case for case.
-// With paromoia, also names that differ only in case; their reports say why
-// a pupil will not see them.
-QStringList tajeisFakelou(const QString& fakelos, bool paromoia = false)
+// Letters only, small and without accents: how a name looks to a reader.
+QString xwrisTonous(const QString& s)
 {
-    const QDir::Filters f = paromoia ? QDir::Files : QDir::Files | QDir::CaseSensitive;
-    return QDir(fakelos).entryList({kMotivoTajhs}, f, QDir::Name);
+    QString out;
+    for (const QChar c : s.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            out += c.toLower();
+    return out;
+}
+
+// What a class file's name means for the start window, which lists the
+// names that match "Τάξη*.txt" case for case: nothing for such a name, a
+// ΠΡΟΣΟΧΗ with the name it needs for one that only looks like it.
+std::optional<Problhma> elegxosOnomatos(const QByteArray& onoma)
+{
+    static const QRegularExpression motivo = QRegularExpression::fromWildcard(kMotivoTajhs, Qt::CaseSensitive);
+    const bool utf8 = egkyroUtf8(onoma);
+    const QString keimeno = utf8 ? QFile::decodeName(onoma) : apoWindows1253(onoma);
+    QString swsto;
+    const QString aplo = xwrisTonous(keimeno);
+    if (aplo.startsWith(QStringLiteral("ταξη")) && aplo.endsWith(QStringLiteral(".txt")))
+        swsto = QStringLiteral("Τάξη") + keimeno.mid(4, keimeno.size() - 8) + QStringLiteral(".txt");
+    if (utf8 && motivo.match(keimeno).hasMatch())
+        return std::nullopt;
+    QString giati;
+    if (!utf8)
+        giati = QStringLiteral("το όνομα δεν είναι έγκυρο UTF-8 (μάλλον γράφτηκε σε Windows-1253, όπου διαβάζεται "
+                               "«%1»), οπότε η λίστα των τάξεων δεν μπορεί να το δείξει και οι μαθητές δεν θα το "
+                               "βρουν")
+                    .arg(keimeno);
+    else
+        giati = QStringLiteral("το όνομα δεν ταιριάζει με «%1» (κεφαλαία και μικρά ακριβώς έτσι), οπότε η λίστα "
+                               "των τάξεων δεν θα το δείξει και οι μαθητές δεν θα το βρουν")
+                    .arg(kMotivoTajhs);
+    giati += swsto.isEmpty() || (utf8 && swsto == keimeno)
+        ? QStringLiteral("· το όνομα πρέπει να αρχίζει με «Τάξη» και να τελειώνει σε «.txt»")
+        : QStringLiteral("· μετονομάστε το σε «%1»").arg(swsto);
+    return Problhma{0, Barythta::Prosoxh, EidosProblhmatos::OnomaArxeiou, giati};
+}
+
+// The names in a folder as the system holds them, not decoded, so that a
+// name that is not valid UTF-8 can still be opened.
+QList<QByteArray> onomataFakelou(const QByteArray& fakelos)
+{
+    QList<QByteArray> onomata;
+#ifdef Q_OS_UNIX
+    if (DIR* d = ::opendir(fakelos.constData())) {
+        while (const dirent* e = ::readdir(d)) {
+            const QByteArray onoma(e->d_name);
+            if (onoma != "." && onoma != "..")
+                onomata << onoma;
+        }
+        ::closedir(d);
+    }
+#else
+    for (const QString& onoma : QDir(QFile::decodeName(fakelos)).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        onomata << QFile::encodeName(onoma);
+#endif
+    std::sort(onomata.begin(), onomata.end());
+    return onomata;
+}
+
+// Everything in a folder that is or looks like a class file, folders aside.
+QList<QByteArray> tajeisFakelou(const QByteArray& fakelos)
+{
+    QList<QByteArray> tajeis;
+    for (const QByteArray& onoma : onomataFakelou(fakelos)) {
+        const bool utf8 = egkyroUtf8(onoma);
+        const QString aplo = xwrisTonous(utf8 ? QFile::decodeName(onoma) : apoWindows1253(onoma));
+        if (!aplo.startsWith(QStringLiteral("ταξη")) || !aplo.endsWith(QStringLiteral(".txt")))
+            continue;
+        if (inspectNativeFile(mesaSe(fakelos, onoma)).fault == FileFault::Folder)
+            continue;
+        tajeis << onoma;
+    }
+    return tajeis;
+}
+
+// The class files the start window lists: the pattern matched case for case.
+QStringList tajeisPouDeixnei(const QString& fakelos)
+{
+    return QDir(fakelos).entryList({kMotivoTajhs}, QDir::Files | QDir::CaseSensitive, QDir::Name);
+}
+
+// Standard input, read whole within the size limit.
+std::optional<QByteArray> diabasmaEisodou(FileError* sfalma)
+{
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly)) {
+        *sfalma = FileError{FileFault::ReadFailed};
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    char kommati[65536];
+    for (;;) {
+        const qint64 n = in.read(kommati, sizeof kommati);
+        if (n < 0) {
+            *sfalma = FileError{FileFault::ReadFailed};
+            return std::nullopt;
+        }
+        if (n == 0)
+            return bytes;
+        if (bytes.size() + n > kMegistoMegethosArxeiou) {
+            *sfalma = FileError{FileFault::TooLarge, bytes.size() + n};
+            return std::nullopt;
+        }
+        bytes.append(kommati, n);
+    }
 }
 
 } // namespace
 
-QString grammhProblhmatos(const Problhma& p)
+QString grammhProblhmatos(const QString& diadromh, const Problhma& p)
 {
-    const QString pou = p.grammh > 0 ? QStringLiteral("γραμμή %1").arg(p.grammh) : QStringLiteral("όλο το αρχείο");
     const QString barythta = p.barythta == Barythta::Sfalma ? QStringLiteral("ΣΦΑΛΜΑ") : QStringLiteral("ΠΡΟΣΟΧΗ");
-    return QStringLiteral("%1: %2: %3").arg(pou, barythta, p.keimeno);
+    if (p.grammh > 0)
+        return QStringLiteral("%1:%2: %3: %4").arg(diadromh).arg(p.grammh).arg(barythta, p.keimeno);
+    return QStringLiteral("%1: %2: %3").arg(diadromh, barythta, p.keimeno);
 }
 
 QStringList grammesAnaforas(const AnaforaArxeiou& a)
@@ -67,10 +260,14 @@ QStringList grammesAnaforas(const AnaforaArxeiou& a)
     for (const QString& p : a.plhrofories)
         grammes << QStringLiteral("  ") + p;
     for (const Problhma& p : a.problhmata)
-        grammes << QStringLiteral("  ") + grammhProblhmatos(p);
+        grammes << grammhProblhmatos(a.diadromh, p);
     const int s = a.sfalmata();
     const int w = a.prosoxes();
-    QString synopsh = QStringLiteral("Σύνοψη «%1»: ").arg(QFileInfo(a.diadromh).fileName());
+    QString onoma = a.diadromh;
+    const qsizetype teleytaio = std::max(onoma.lastIndexOf(u'/'), onoma.lastIndexOf(QDir::separator()));
+    if (teleytaio >= 0)
+        onoma = onoma.mid(teleytaio + 1);
+    QString synopsh = QStringLiteral("Σύνοψη «%1»: ").arg(onoma);
     if (s == 0 && w == 0)
         synopsh += QStringLiteral("κανένα πρόβλημα.");
     else if (s > 0)
@@ -86,19 +283,23 @@ QStringList grammesAnaforas(const AnaforaArxeiou& a)
 QString keimenoBohueias()
 {
     return QStringLiteral(
-        "Χρήση: vres-to-lathos-elegxos [--help] ΔΙΑΔΡΟΜΗ...\n"
+        "Χρήση: vres-to-lathos-elegxos [--help] [--version] ΔΙΑΔΡΟΜΗ...\n"
         "       vres-to-lathos-elegxos --canonical [--utf8] ΑΡΧΕΙΟ ΝΕΟ_ΑΡΧΕΙΟ\n"
         "\n"
         "Ελέγχει τα αρχεία μαθημάτων του «Βρες το λάθος» όπως ακριβώς τα διαβάζει η άσκηση\n"
-        "και γράφει για κάθε αρχείο τι βρήκε: ένα πρόβλημα σε κάθε γραμμή, με τον αριθμό\n"
-        "της γραμμής του αρχείου μπροστά, και μια σύνοψη.\n"
+        "και γράφει για κάθε αρχείο τι βρήκε: ένα πρόβλημα σε κάθε γραμμή, με τη διαδρομή\n"
+        "του αρχείου και τον αριθμό της γραμμής μπροστά («Τάξη Β.txt:14: ΣΦΑΛΜΑ: …», όπως οι\n"
+        "μεταγλωττιστές, ώστε grep και επεξεργαστές κειμένου να πηγαίνουν στη γραμμή), και μια σύνοψη.\n"
         "\n"
         "ΔΙΑΔΡΟΜΗ είναι ένα αρχείο τάξης (π.χ. «Τάξη Β.txt»), το «kanones.txt» ή ένας φάκελος·\n"
-        "σε φάκελο ελέγχονται όλα τα «Τάξη*.txt» μαζί με το «kanones.txt» του φακέλου.\n"
+        "σε φάκελο ελέγχονται όλα τα «Τάξη*.txt» μαζί με το «kanones.txt» του φακέλου,\n"
+        "και όσα μοιάζουν με αρχεία τάξης αλλά η άσκηση δεν θα τα δείξει. Το «-» διαβάζει\n"
+        "ένα αρχείο τάξης από την τυπική είσοδο, με το «kanones.txt» του τρέχοντος φακέλου.\n"
         "\n"
         "ΣΦΑΛΜΑ: η άσκηση δεν μπορεί να γίνει ή μια λέξη χάνεται ή φαίνεται λάθος:\n"
         "  - λιγότερες από 9 πλήρεις λέξεις· αρχείο άδειο, χωρίς γραμμή πλήθους ή που δεν διαβάζεται·\n"
-        "  - λείπει το «kanones.txt» από τον φάκελο της τάξης·\n"
+        "  - λείπει το «kanones.txt» από τον φάκελο της τάξης ή δεν είναι κανονικό αρχείο·\n"
+        "  - αρχείο που δεν είναι κανονικό αρχείο (φάκελος, σωλήνας, συσκευή) ή είναι πάνω από 16 MB·\n"
         "  - μισή τελευταία λέξη ή κείμενο μετά το τελευταίο κόμμα·\n"
         "  - πεδίο που συνεχίζεται στην επόμενη γραμμή (συνήθως ξεχασμένο κόμμα)·\n"
         "  - γραμμή με κόμματα που δεν βγαίνουν τρία για κάθε λέξη, ώστε οι λέξεις μπερδεύονται·\n"
@@ -112,6 +313,11 @@ QString keimenoBohueias()
         "    αρνητικός ή μεγαλύτερος από τους κανόνες του «kanones.txt» (δεν θα φανεί κανόνας)·\n"
         "  - λέξη με κενό στην αρχή ή στο τέλος· σωστή γραφή που υπάρχει δύο φορές·\n"
         "  - κόμμα στην αρχή της επόμενης γραμμής· κενός τίτλος ή τίτλος που είναι αριθμός·\n"
+        "  - όνομα αρχείου τάξης που η λίστα των τάξεων δεν θα δείξει («ΤΑΞΗ Β.txt», «Τάξη Δ.TXT»,\n"
+        "    όνομα που δεν είναι έγκυρο UTF-8)·\n"
+        "  - χαρακτήρες ελέγχου (π.χ. NUL) μέσα στο κείμενο· τέλη γραμμών «CR CR LF»·\n"
+        "  - λέξη που δεν χωρά στο πλαίσιό της (θα φανεί με μικρότερα γράμματα ή θα κοπεί),\n"
+        "    κανόνας, παραδείγματα ή εξαιρέσεις που δεν χωρούν στο πλαίσιο του κανόνα·\n"
         "  - στο «kanones.txt»: πλήθος κανόνων που δεν ταιριάζει με τις γραμμές (3 για κάθε\n"
         "    κανόνα: κανόνας, παραδείγματα, εξαιρέσεις), κανόνας χωρίς κείμενο, κανόνας που δεν\n"
         "    χρησιμοποιεί καμία τάξη του φακέλου, χαρακτήρες που θα φανούν ως «�».\n"
@@ -127,78 +333,108 @@ QString keimenoBohueias()
         "\n"
         "Κωδικός εξόδου: 0 όταν κανένα αρχείο δεν έχει ΣΦΑΛΜΑ, 1 όταν κάποιο έχει, 2 για λάθος\n"
         "ορίσματα (καμία διαδρομή, άγνωστη επιλογή, διαδρομή που δεν υπάρχει, φάκελος χωρίς\n"
-        "αρχεία μαθημάτων).\n");
+        "αρχεία μαθημάτων)· οι υπόλοιπες διαδρομές ελέγχονται κι έτσι.\n");
+}
+
+QString keimenoEkdoshs()
+{
+    return QStringLiteral("vres-to-lathos-elegxos %1 (%2)\n").arg(QLatin1StringView(VRES_VERSION), QLatin1StringView(VRES_RELEASE_DATE));
 }
 
 int ElegxosDiadromwn(const QStringList& orismata, QTextStream& out, QTextStream& err)
 {
-    QStringList diadromes;
+    QList<QByteArray> native;
+    for (const QString& o : orismata)
+        native << QFile::encodeName(o);
+    return ElegxosDiadromwn(native, out, err);
+}
+
+int ElegxosDiadromwn(const QList<QByteArray>& orismata, QTextStream& out, QTextStream& err)
+{
+    const QString programma = QStringLiteral("vres-to-lathos-elegxos");
+    QList<QByteArray> diadromes;
     bool telosEpilogwn = false;
-    for (const QString& o : orismata) {
-        if (!telosEpilogwn && (o == u"--help" || o == u"-h")) {
+    for (const QByteArray& o : orismata) {
+        if (!telosEpilogwn && (o == "--help" || o == "-h")) {
             out << keimenoBohueias();
             out.flush();
             return 0;
         }
-        if (!telosEpilogwn && o == u"--") {
+        if (!telosEpilogwn && o == "--version") {
+            out << keimenoEkdoshs();
+            out.flush();
+            return 0;
+        }
+        if (!telosEpilogwn && o == "--") {
             telosEpilogwn = true;
-        } else if (!telosEpilogwn && o.startsWith(u'-') && o.size() > 1) {
-            err << QStringLiteral("vres-to-lathos-elegxos: άγνωστη επιλογή «%1» (δείτε --help)\n").arg(o);
+        } else if (!telosEpilogwn && o.startsWith('-') && o.size() > 1) {
+            err << QStringLiteral("%1: άγνωστη επιλογή «%2» (δείτε --help)\n").arg(programma, emfanish(o));
             return 2;
         } else {
             diadromes << o;
         }
     }
     if (diadromes.isEmpty()) {
-        err << QStringLiteral("vres-to-lathos-elegxos: δώστε ένα αρχείο τάξης ή έναν φάκελο (δείτε --help)\n");
+        err << QStringLiteral("%1: δώστε ένα αρχείο τάξης ή έναν φάκελο (δείτε --help)\n").arg(programma);
         return 2;
     }
 
     QList<Omada> omades;
-    auto omada = [&](const QString& apolyto, const QString& emfanish) -> Omada& {
+    auto omada = [&](const QString& kanonikos, const QByteArray& native) -> Omada& {
         for (Omada& o : omades)
-            if (o.fakelos == apolyto)
+            if (o.fakelos == kanonikos)
                 return o;
-        omades.append(Omada{apolyto, emfanish, {}, {}, false});
+        omades.append(Omada{kanonikos, native, {}, {}, false});
         return omades.last();
     };
-    auto prosuese = [](Omada& o, const QString& emfanish) {
-        const QString kanonikh = QFileInfo(emfanish).canonicalFilePath();
-        if (!o.kanonikes.contains(kanonikh)) {
-            o.tajeis << emfanish;
-            o.kanonikes << kanonikh;
+    auto prosuese = [](Omada& o, Arxeio arxeio) {
+        const QString k = arxeio.native.isEmpty() ? QStringLiteral("-") : kanonikh(arxeio.native);
+        if (!o.kanonikes.contains(k)) {
+            o.tajeis << std::move(arxeio);
+            o.kanonikes << k;
         }
     };
+    auto kanonikosFakelos = [](const QByteArray& native) {
+        const QString c = QDir(QFile::decodeName(native)).canonicalPath();
+        return c.isEmpty() || !egkyroUtf8(native) ? QString::fromLatin1(native.toHex()) : c;
+    };
+    // A path that does not exist, or a folder without lessons, is told on
+    // stderr and makes the exit code 2, but the other paths are checked.
     bool lathos = false;
-    for (const QString& d : diadromes) {
-        const QFileInfo fi(d);
-        if (!fi.exists() && !fi.isSymLink()) {
-            err << QStringLiteral("vres-to-lathos-elegxos: δεν υπάρχει «%1»\n").arg(d);
+    for (const QByteArray& d : diadromes) {
+        if (d == "-") {
+            prosuese(omada(kanonikosFakelos("."), "."), Arxeio{kEisodos, {}, std::nullopt});
+            continue;
+        }
+        const FileError eidos = inspectNativeFile(d);
+        if (eidos.fault == FileFault::Missing) {
+            err << QStringLiteral("%1: δεν υπάρχει «%2»\n").arg(programma, emfanish(d));
             lathos = true;
-        } else if (fi.isDir()) {
-            const QStringList tajeis = tajeisFakelou(d, true);
-            const bool meKanones = inspectFile(QDir(d).filePath(kOnomaKanonvn)).fault != FileFault::Missing;
+        } else if (eidos.fault == FileFault::Folder) {
+            const QList<QByteArray> tajeis = tajeisFakelou(d);
+            const bool meKanones = inspectNativeFile(mesaSe(d, QFile::encodeName(kOnomaKanonvn))).fault != FileFault::Missing;
             if (tajeis.isEmpty() && !meKanones) {
-                err << QStringLiteral("vres-to-lathos-elegxos: ο φάκελος «%1» δεν έχει αρχεία «%2» ούτε «%3»\n")
-                           .arg(d, kMotivoTajhs, kOnomaKanonvn);
+                err << QStringLiteral("%1: ο φάκελος «%2» δεν έχει αρχεία «%3» ούτε «%4»\n")
+                           .arg(programma, emfanish(d), kMotivoTajhs, kOnomaKanonvn);
                 lathos = true;
                 continue;
             }
-            Omada& o = omada(QDir(d).canonicalPath(), d);
-            for (const QString& t : tajeis)
-                prosuese(o, mesaSe(d, t));
+            Omada& o = omada(kanonikosFakelos(d), d);
+            for (const QByteArray& t : tajeis) {
+                const QByteArray path = mesaSe(d, t);
+                prosuese(o, Arxeio{emfanish(path), path, elegxosOnomatos(t)});
+            }
             if (tajeis.isEmpty())
                 o.kanonesRhta = true;
         } else {
-            Omada& o = omada(fi.dir().canonicalPath(), fi.path());
-            if (fi.fileName() == kOnomaKanonvn)
+            const QByteArray fakelos = fakelosTou(d);
+            Omada& o = omada(kanonikosFakelos(fakelos), fakelos);
+            if (onomaTou(d) == QFile::encodeName(kOnomaKanonvn))
                 o.kanonesRhta = true;
             else
-                prosuese(o, d);
+                prosuese(o, Arxeio{emfanish(d), d, elegxosOnomatos(onomaTou(d))});
         }
     }
-    if (lathos)
-        return 2;
 
     int arxeia = 0, meSfalmata = 0, meProsoxes = 0;
     bool prwto = true;
@@ -216,13 +452,13 @@ int ElegxosDiadromwn(const QStringList& orismata, QTextStream& out, QTextStream&
     };
 
     for (const Omada& o : omades) {
-        const QString diadromhKanonvn = QDir(o.fakelos).filePath(kOnomaKanonvn);
-        const QString emfanishKanonvn = mesaSe(o.emfanish, kOnomaKanonvn);
+        const QByteArray diadromhKanonvn = mesaSe(o.native, QFile::encodeName(kOnomaKanonvn));
+        const QString emfanishKanonvn = emfanish(diadromhKanonvn);
         KanonesGiaTajh kanones;
         std::optional<QByteArray> bytesKanonvn;
-        FileError sfalmaKanonvn = inspectFile(diadromhKanonvn);
+        FileError sfalmaKanonvn = inspectNativeFile(diadromhKanonvn);
         if (sfalmaKanonvn.fault != FileFault::Missing) {
-            bytesKanonvn = readFileBytes(diadromhKanonvn, &sfalmaKanonvn);
+            bytesKanonvn = readNativeFileBytes(diadromhKanonvn, &sfalmaKanonvn);
             if (bytesKanonvn)
                 kanones = kanonesGiaTajh(*bytesKanonvn);
             else
@@ -233,27 +469,30 @@ int ElegxosDiadromwn(const QStringList& orismata, QTextStream& out, QTextStream&
             kanones.giati = QStringLiteral("λείπει το «%1» από τον φάκελο της τάξης: η άσκηση θα ξεκινά με μήνυμα "
                                            "και δεν θα δείχνει κανόνες")
                                 .arg(kOnomaKanonvn);
-            for (const QString& onoma : QDir(o.fakelos).entryList(QDir::Files)) {
-                if (onoma.compare(kOnomaKanonvn, Qt::CaseInsensitive) == 0) {
+            for (const QByteArray& onoma : onomataFakelou(o.native)) {
+                if (QFile::decodeName(onoma).compare(kOnomaKanonvn, Qt::CaseInsensitive) == 0) {
                     kanones.giati += QStringLiteral(" (υπάρχει «%1»: το όνομα πρέπει να είναι ακριβώς «%2»)")
-                                         .arg(onoma, kOnomaKanonvn);
+                                         .arg(emfanish(onoma), kOnomaKanonvn);
                     break;
                 }
             }
         }
 
         XrhshKanonvn xrhsh;
-        for (const QString& t : o.tajeis) {
+        for (const Arxeio& t : o.tajeis) {
             FileError sfalma;
-            const auto bytes = readFileBytes(t, &sfalma);
-            const AnaforaArxeiou a = bytes ? ElegxosTajhs(t, *bytes, kanones) : mhAnagnvsimo(t, false, sfalma);
+            const auto bytes = t.native.isEmpty() ? diabasmaEisodou(&sfalma) : readNativeFileBytes(t.native, &sfalma);
+            AnaforaArxeiou a = bytes ? ElegxosTajhs(t.emfanish, *bytes, kanones) : mhAnagnvsimo(t.emfanish, false, sfalma);
+            if (t.onoma)
+                a.problhmata << *t.onoma;
             xrhsh.kanones.unite(a.kanonesPouOnomazei);
             typwse(a);
         }
         if (bytesKanonvn) {
-            const QStringList oles = tajeisFakelou(o.fakelos);
+            const QString fakelos = QFile::decodeName(o.native);
+            const QStringList oles = tajeisPouDeixnei(fakelos);
             xrhsh.olesOiTajeis = std::all_of(oles.begin(), oles.end(), [&](const QString& t) {
-                return o.kanonikes.contains(QFileInfo(QDir(o.fakelos).filePath(t)).canonicalFilePath());
+                return o.kanonikes.contains(kanonikh(QFile::encodeName(QDir(fakelos).filePath(t))));
             });
             typwse(ElegxosKanonvn(emfanishKanonvn, *bytesKanonvn,
                                   o.tajeis.isEmpty() ? std::nullopt : std::optional<XrhshKanonvn>(xrhsh)));
@@ -262,12 +501,16 @@ int ElegxosDiadromwn(const QStringList& orismata, QTextStream& out, QTextStream&
         }
     }
 
-    out << '\n' << QStringLiteral("Αποτέλεσμα: %1").arg(plhuos(arxeia, "αρχείο", "αρχεία"));
-    if (meSfalmata == 0 && meProsoxes == 0)
-        out << QStringLiteral(", όλα χωρίς πρόβλημα.");
-    else
-        out << QStringLiteral(": %1 με σφάλματα, %2 μόνο με προειδοποιήσεις.").arg(meSfalmata).arg(meProsoxes);
-    out << '\n';
+    if (arxeia > 0) {
+        out << '\n' << QStringLiteral("Αποτέλεσμα: %1").arg(plhuos(arxeia, "αρχείο", "αρχεία"));
+        if (meSfalmata == 0 && meProsoxes == 0)
+            out << QStringLiteral(", όλα χωρίς πρόβλημα.");
+        else
+            out << QStringLiteral(": %1 με σφάλματα, %2 μόνο με προειδοποιήσεις.").arg(meSfalmata).arg(meProsoxes);
+        out << '\n';
+    }
     out.flush();
+    if (lathos)
+        return 2;
     return meSfalmata > 0 ? 1 : 0;
 }

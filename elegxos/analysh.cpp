@@ -28,13 +28,40 @@ namespace {
 
 constexpr char16_t kAntikatastash = 0xFFFD;
 
-// Quoted for a report line; long texts are cut so that one problem stays one line.
+bool xarakthrasElegxou(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t') || (u >= 0x7F && u < 0xA0);
+}
+
+// Quoted for a report line; long texts are cut so that one problem stays one
+// line, and control characters are shown by their symbols ("␀"), not sent to
+// the terminal.
 QString eis(const QString& s)
 {
     constexpr qsizetype megisto = 60;
-    if (s.size() <= megisto)
-        return u'«' + s + u'»';
-    return u'«' + s.left(megisto - 1) + QStringLiteral("…»");
+    QString q = s.size() <= megisto ? s : s.left(megisto - 1);
+    for (QChar& c : q) {
+        if (!xarakthrasElegxou(c))
+            continue;
+        const char16_t u = c.unicode();
+        c = QChar(u < 0x20 ? char16_t(0x2400 + u) : u == 0x7F ? char16_t(0x2421) : char16_t(0x2426));
+    }
+    return u'«' + q + (s.size() <= megisto ? QStringLiteral("»") : QStringLiteral("…»"));
+}
+
+QString onomaXarakthra(QChar c)
+{
+    static const char* const onomata[] = {"NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS", "HT", "LF",
+                                          "VT", "FF", "CR", "SO", "SI", "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
+                                          "SYN", "ETB", "CAN", "EM", "SUB", "ESC", "FS", "GS", "RS", "US"};
+    const char16_t u = c.unicode();
+    const QString kwdikos = QStringLiteral("U+") + QStringLiteral("%1").arg(uint(u), 4, 16, QLatin1Char('0')).toUpper();
+    if (u < 0x20)
+        return QStringLiteral("%1 (%2)").arg(kwdikos, QLatin1StringView(onomata[u]));
+    if (u == 0x7F)
+        return kwdikos + QStringLiteral(" (DEL)");
+    return kwdikos;
 }
 
 bool kenh(const QString& s)
@@ -229,6 +256,23 @@ bool elegxosXarakthrwn(const QByteArray& bytes, const LessonText& lt, const QStr
             return true; // its other bytes would only repeat the same story
         }
     }
+    // Control characters (a NUL from a broken editor, an escape): the drill
+    // shows a box or nothing in their place.
+    for (qsizetype g = 0; g < lines.size(); ++g) {
+        const QString& line = lines.at(g);
+        QStringList elegxou;
+        for (const QChar c : line)
+            if (xarakthrasElegxou(c) && !elegxou.contains(onomaXarakthra(c)))
+                elegxou << onomaXarakthra(c);
+        if (elegxou.isEmpty())
+            continue;
+        add(static_cast<int>(g) + 1, Barythta::Prosoxh, EidosProblhmatos::XarakthresElegxou,
+            QStringLiteral("%1 %2 στο %3: η άσκηση θα δείξει κουτάκι ή τίποτα στη θέση %4 — σβήστε %5")
+                .arg(elegxou.size() == 1 ? QStringLiteral("χαρακτήρας ελέγχου") : QStringLiteral("χαρακτήρες ελέγχου"),
+                     elegxou.join(QStringLiteral(", ")), eis(line),
+                     elegxou.size() == 1 ? QStringLiteral("του") : QStringLiteral("τους"),
+                     elegxou.size() == 1 ? QStringLiteral("τον") : QStringLiteral("τους")));
+    }
     for (qsizetype g = 0; g < lines.size(); ++g) {
         const QString& line = lines.at(g);
         QStringList kwdikoi;
@@ -339,12 +383,6 @@ AnaforaArxeiou ElegxosTajhs(const QString& diadromh, const QByteArray& bytes, co
     using B = Barythta;
     using E = EidosProblhmatos;
 
-    // The start window lists class files by this pattern, matched case for case.
-    static const QRegularExpression motivo =
-        QRegularExpression::fromWildcard(QStringLiteral("Τάξη*.txt"), Qt::CaseSensitive);
-    if (!motivo.match(QFileInfo(diadromh).fileName()).hasMatch())
-        a.plhrofories << QStringLiteral("σημείωση: το όνομα δεν ταιριάζει με «Τάξη*.txt», οπότε η άσκηση δεν "
-                                        "θα το δείξει στη λίστα των τάξεων");
     if (bytes.isEmpty()) {
         add(0, B::Sfalma, E::AdeioArxeio, QStringLiteral("το αρχείο είναι άδειο"));
         return a;

@@ -48,6 +48,8 @@ enum class EidosProblhmatos {
     // either file
     AgnvstoByte,
     TelhCrCrLf,
+    XarakthresElegxou,
+    OnomaArxeiou,
     LathosKvdikopoihsh,
     // rules file
     KanonesAdeio,

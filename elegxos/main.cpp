@@ -14,8 +14,21 @@ int main(int argc, char* argv[])
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
     const QStringList orismata = app.arguments().mid(1);
-    const int kwdikos = orismata.value(0) == u"--canonical" ? KanonikhMorfh(orismata.mid(1), out, err)
-                                                            : ElegxosDiadromwn(orismata, out, err);
+    int kwdikos;
+    if (orismata.value(0) == u"--canonical") {
+        kwdikos = KanonikhMorfh(orismata.mid(1), out, err);
+    } else {
+#ifdef Q_OS_UNIX
+        // The bytes as given: a name that is not valid UTF-8 would not
+        // survive the way through a QString.
+        QList<QByteArray> native;
+        for (int i = 1; i < argc; ++i)
+            native << QByteArray(argv[i]);
+        kwdikos = ElegxosDiadromwn(native, out, err);
+#else
+        kwdikos = ElegxosDiadromwn(orismata, out, err);
+#endif
+    }
     out.flush();
     err.flush();
     return kwdikos;

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
+
 namespace {
 
 // Row i: "λέξηi,λάθοςi,r," with the rule r going round 1, 2, 3.
@@ -67,33 +69,50 @@ Ektelesh elegxos(const QStringList& orismata)
     return e;
 }
 
-const QRegularExpression& problhmaRe()
+// The problem lines of a report, each "path:line: ΣΦΑΛΜΑ: …" or "path: ΣΦΑΛΜΑ: …"
+// under the heading that names the path, as (heading, "γραμμή 6: ΣΦΑΛΜΑ: …"
+// or "όλο το αρχείο: ΣΦΑΛΜΑ: …"). A line that names a path other than its
+// heading's fails the test.
+QList<std::pair<QString, QString>> problhmataAnaforas(const QStringList& grammes)
 {
-    static const QRegularExpression re(QStringLiteral("^  ((γραμμή \\d+|όλο το αρχείο): (ΣΦΑΛΜΑ|ΠΡΟΣΟΧΗ): .*)$"));
-    return re;
+    static const QRegularExpression re(QStringLiteral("^(.*?)(?::(\\d+))?: ((ΣΦΑΛΜΑ|ΠΡΟΣΟΧΗ): .*)$"));
+    QList<std::pair<QString, QString>> p;
+    QString kefalida, diadromh;
+    for (const QString& g : grammes) {
+        if (g.startsWith(QStringLiteral("Αρχείο "))) {
+            kefalida = g;
+            diadromh = g.mid(g.indexOf(QStringLiteral(": ")) + 2);
+            continue;
+        }
+        if (g.startsWith(u' ') || (!g.contains(QStringLiteral("ΣΦΑΛΜΑ: ")) && !g.contains(QStringLiteral("ΠΡΟΣΟΧΗ: "))))
+            continue;
+        const auto m = re.match(g);
+        if (!m.hasMatch() || m.captured(1) != diadromh) {
+            QTest::qFail(qPrintable(QStringLiteral("not in the form path:line: of its heading: ") + g), __FILE__, __LINE__);
+            continue;
+        }
+        const QString pou = m.captured(2).isEmpty() ? QStringLiteral("όλο το αρχείο")
+                                                    : QStringLiteral("γραμμή ") + m.captured(2);
+        p.append({kefalida, pou + QStringLiteral(": ") + m.captured(3)});
+    }
+    return p;
 }
 
 // The problem lines of the blocks whose heading starts with kefalida.
 QStringList problhmata(const QStringList& grammes, const QString& kefalida)
 {
     QStringList p;
-    bool mesa = false;
-    for (const QString& g : grammes) {
-        if (g.startsWith(QStringLiteral("Αρχείο ")))
-            mesa = g.startsWith(kefalida);
-        const auto m = problhmaRe().match(g);
-        if (mesa && m.hasMatch())
-            p << m.captured(1);
-    }
+    for (const auto& [k, g] : problhmataAnaforas(grammes))
+        if (k.startsWith(kefalida))
+            p << g;
     return p;
 }
 
 QStringList olaTaProblhmata(const QStringList& grammes)
 {
     QStringList p;
-    for (const QString& g : grammes)
-        if (problhmaRe().match(g).hasMatch())
-            p << g;
+    for (const auto& [k, g] : problhmataAnaforas(grammes))
+        p << QStringLiteral("  ") + g;
     return p;
 }
 
@@ -137,10 +156,11 @@ private slots:
     void rulesFile_data();
     void rulesFile();
     void unusedRulesAreJudgedOverTheWholeFolder();
-    void nameOutsideThePatternIsCheckedWithANote();
     void shippedLessonsAreClean();
     void exitCodes_data();
     void exitCodes();
+    void classFileNames_data();
+    void classFileNames();
     void filesThatAreNoLessons_data();
     void filesThatAreNoLessons();
 };
@@ -253,6 +273,11 @@ void TestElegxos::classFiles_data()
 
     QByteArray agnwsto = arxeio(tajh(seires(10)));
     agnwsto.replace(toWindows1253(QStringLiteral("λέξη6")), toWindows1253(QStringLiteral("λέ")) + '\x98' + toWindows1253(QStringLiteral("η6")));
+    {
+        QByteArray elegxou = arxeio(tajh(seires(10)));
+        elegxou.replace(toWindows1253(QStringLiteral("λάθος4,")), toWindows1253(QStringLiteral("λά")) + QByteArray("\0\x1B", 2) + "4,");
+        QTest::newRow("NUL and ESC in a field") << elegxou << true << QStringList{"γραμμή 6: ΠΡΟΣΟΧΗ|U+0000 (NUL), U+001B (ESC)|«λέξη4,λά␀␛4,"};
+    }
     QTest::newRow("byte undefined in the code page") << agnwsto << true << QStringList{"γραμμή 8: ΣΦΑΛΜΑ|0x98"};
     // Read as Windows-1253, "ό" and "ώ" both hold an undefined byte; that must
     // not pass for a misspelling equal to its word.
@@ -306,6 +331,8 @@ void TestElegxos::rulesFile_data()
     QTest::newRow("empty rule text") << kenos << 3 << QStringList{"γραμμή 5: ΠΡΟΣΟΧΗ|κανόνας 2"};
     QTest::newRow("CR CR LF line ends") << QStringList{"3\r", "Κανόνας 1.\r", "π\r", "\r", "Κανόνας 2.\r", "π\r", "ε\r", "Κανόνας 3.\r", "π\r", "\r"}
                                         << 3 << QStringList{"γραμμή 1: ΠΡΟΣΟΧΗ|«CR CR LF»|10 φορές"};
+    QTest::newRow("a control character in a rule") << QStringList{"3", "Κανόνας\a 1.", "π", "", "Κανόνας 2.", "π", "ε", "Κανόνας 3.", "π", ""}
+                                                   << 3 << QStringList{"γραμμή 2: ΠΡΟΣΟΧΗ|U+0007 (BEL)|«Κανόνας␇ 1.»"};
     QTest::newRow("rule never used") << kanones(3) << 2 << QStringList{"γραμμή 8: ΠΡΟΣΟΧΗ|κανόνας 3|«Κανόνας 3.»"};
 }
 
@@ -355,22 +382,6 @@ void TestElegxos::unusedRulesAreJudgedOverTheWholeFolder()
                {QStringLiteral("  γραμμή 11: ΠΡΟΣΟΧΗ|κανόνας 4")});
 }
 
-void TestElegxos::nameOutsideThePatternIsCheckedWithANote()
-{
-    // The start window matches "Τάξη*.txt" case for case: "τάξη β.txt" is
-    // never offered, which the report says without calling it a problem.
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    grapse(dir.filePath(QStringLiteral("τάξη β.txt")), toWindows1253(crlf(tajh(seires(10)))));
-    grapse(dir.filePath(QStringLiteral("kanones.txt")), kanones(3));
-    const Ektelesh e = elegxos({dir.path()});
-    const qsizetype kefalida = e.grammes.indexOf(QStringLiteral("Αρχείο τάξης: %1").arg(dir.filePath(QStringLiteral("τάξη β.txt"))));
-    QVERIFY2(kefalida >= 0, qPrintable(e.grammes.join(u'\n')));
-    QVERIFY(e.grammes.value(kefalida + 1).startsWith(QStringLiteral("  σημείωση: το όνομα δεν ταιριάζει")));
-    QCOMPARE(olaTaProblhmata(e.grammes), QStringList{});
-    QCOMPARE(e.kwdikos, 0);
-}
-
 void TestElegxos::shippedLessonsAreClean()
 {
     const QDir lessons(pigh());
@@ -391,26 +402,40 @@ void TestElegxos::shippedLessonsAreClean()
 void TestElegxos::exitCodes_data()
 {
     QTest::addColumn<QStringList>("orismata"); // "@ok", "@error", "@warning", "@empty": prepared folders
+    QTest::addColumn<QByteArray>("eisodos");   // standard input
     QTest::addColumn<int>("kwdikos");
-    QTest::addColumn<QString>("exodos"); // a text that stdout (or, for 2, stderr) must hold
+    QTest::addColumn<QString>("exodos"); // a text that stdout must hold, if any
+    QTest::addColumn<QString>("lathh");  // a text that stderr must hold; none: stderr stays empty
 
-    QTest::newRow("clean folder") << QStringList{"@ok"} << 0 << "κανένα πρόβλημα";
-    QTest::newRow("class file with an error") << QStringList{"@error/Τάξη Α.txt"} << 1 << "ΣΦΑΛΜΑ";
-    QTest::newRow("warnings only") << QStringList{"@warning"} << 0 << "ΠΡΟΣΟΧΗ";
-    QTest::newRow("one clean, one with an error") << QStringList{"@ok", "@error"} << 1 << "Αποτέλεσμα";
-    QTest::newRow("rules file by itself") << QStringList{"@ok/kanones.txt"} << 0 << "Αρχείο κανόνων: ";
-    QTest::newRow("help") << QStringList{"--help"} << 0 << "Χρήση";
-    QTest::newRow("no path") << QStringList{} << 2 << "--help";
-    QTest::newRow("unknown option") << QStringList{"--xyz", "@ok"} << 2 << "«--xyz»";
-    QTest::newRow("path that does not exist") << QStringList{"@ok", "@ok/Τάξη Ω.txt"} << 2 << "Τάξη Ω.txt";
-    QTest::newRow("folder without lessons") << QStringList{"@empty"} << 2 << "Τάξη*.txt";
+    const QByteArray kamia;
+    const QByteArray kalh = toWindows1253(crlf(tajh(seires(10))));
+    QTest::newRow("clean folder") << QStringList{"@ok"} << kamia << 0 << "κανένα πρόβλημα" << "";
+    QTest::newRow("class file with an error") << QStringList{"@error/Τάξη Α.txt"} << kamia << 1 << "ΣΦΑΛΜΑ" << "";
+    QTest::newRow("warnings only") << QStringList{"@warning"} << kamia << 0 << "ΠΡΟΣΟΧΗ" << "";
+    QTest::newRow("one clean, one with an error") << QStringList{"@ok", "@error"} << kamia << 1 << "Αποτέλεσμα: 4 αρχεία" << "";
+    QTest::newRow("rules file by itself") << QStringList{"@ok/kanones.txt"} << kamia << 0 << "Αρχείο κανόνων: " << "";
+    QTest::newRow("help") << QStringList{"--help"} << kamia << 0 << "Χρήση" << "";
+    QTest::newRow("version") << QStringList{"--version"} << kamia << 0 << "vres-to-lathos-elegxos 1." << "";
+    QTest::newRow("no path") << QStringList{} << kamia << 2 << "" << "--help";
+    QTest::newRow("unknown option") << QStringList{"--xyz", "@ok"} << kamia << 2 << "" << "«--xyz»";
+    // The others are still checked, and 2 wins over their result.
+    QTest::newRow("path that does not exist") << QStringList{"@ok/Τάξη Ω.txt", "@ok", "@error"} << kamia << 2
+                                              << "Σύνοψη «Τάξη Α.txt»: κανένα πρόβλημα." << "Τάξη Ω.txt";
+    QTest::newRow("folder without lessons") << QStringList{"@empty", "@ok"} << kamia << 2 << "Αποτέλεσμα: 2 αρχεία" << "Τάξη*.txt";
+    // Standard input is a class file of the current folder (here "ok").
+    QTest::newRow("standard input") << QStringList{"-"} << kalh << 0 << "Αρχείο τάξης: (τυπική είσοδος)" << "";
+    QTest::newRow("standard input with an error") << QStringList{"-"} << toWindows1253(crlf(tajh(seires(10) << "λέξη11,")))
+                                                  << 1 << "(τυπική είσοδος):13: ΣΦΑΛΜΑ" << "";
+    QTest::newRow("standard input after --") << QStringList{"--", "-"} << kalh << 0 << "κανόνες: «kanones.txt» με 3 κανόνες" << "";
 }
 
 void TestElegxos::exitCodes()
 {
     QFETCH(QStringList, orismata);
+    QFETCH(QByteArray, eisodos);
     QFETCH(int, kwdikos);
     QFETCH(QString, exodos);
+    QFETCH(QString, lathh);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     for (const char* f : {"ok", "error", "warning", "empty"})
@@ -424,17 +449,91 @@ void TestElegxos::exitCodes()
     orismata.replaceInStrings(QRegularExpression(QStringLiteral("^@")), dir.path() + u'/');
 
     QProcess p;
+    p.setWorkingDirectory(dir.filePath(QStringLiteral("ok")));
     p.start(QStringLiteral(ELEGXOS_EXE), orismata);
+    QVERIFY(p.waitForStarted());
+    p.write(eisodos);
+    p.closeWriteChannel();
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(p.exitCode(), kwdikos);
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString out = utf8.decode(p.readAllStandardOutput());
     const QString err = utf8.decode(p.readAllStandardError());
     QVERIFY(!utf8.hasError());
-    QVERIFY2((kwdikos == 2 ? err : out).contains(exodos), qPrintable(out + err));
-    if (kwdikos == 2)
-        QVERIFY(out.isEmpty());
+    QCOMPARE(p.exitCode(), kwdikos);
+    if (!exodos.isEmpty())
+        QVERIFY2(out.contains(exodos), qPrintable(out));
+    else
+        QVERIFY2(out.isEmpty(), qPrintable(out));
+    if (!lathh.isEmpty())
+        QVERIFY2(err.contains(lathh), qPrintable(err));
+    else
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+}
+
+void TestElegxos::classFileNames_data()
+{
+    QTest::addColumn<QByteArray>("onoma"); // as the system holds it
+    QTest::addColumn<QString>("emfanish"); // as the report shows it
+    QTest::addColumn<QString>("prepei");   // the name the report asks for; empty: no problem
+
+    QTest::newRow("the pattern") << QByteArray("Τάξη Β.txt") << "Τάξη Β.txt" << "";
+    QTest::newRow("capitals") << QByteArray("ΤΑΞΗ Β.txt") << "ΤΑΞΗ Β.txt" << "Τάξη Β.txt";
+    QTest::newRow("small letters") << QByteArray("τάξη β.txt") << "τάξη β.txt" << "Τάξη β.txt";
+    QTest::newRow("no accent") << QByteArray("Ταξη Γ.txt") << "Ταξη Γ.txt" << "Τάξη Γ.txt";
+    QTest::newRow("capital extension") << QByteArray("Τάξη Δ.TXT") << "Τάξη Δ.TXT" << "Τάξη Δ.txt";
+    // "Τάξη Ε.txt" in Windows-1253, as a folder copied from an old computer holds it.
+    QTest::newRow("not UTF-8") << QByteArray("\xD4\xDC\xEE\xE7 \xC5.txt") << "\\xD4\\xDC\\xEE\\xE7 \\xC5.txt" << "Τάξη Ε.txt";
+}
+
+void TestElegxos::classFileNames()
+{
+    // The start window lists "Τάξη*.txt" case for case: any other name is
+    // checked, with a ΠΡΟΣΟΧΗ that the pupils will not find it.
+    QFETCH(QByteArray, onoma);
+    QFETCH(QString, emfanish);
+    QFETCH(QString, prepei);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray fakelos = QFile::encodeName(dir.path());
+    {
+        QFile f;
+        const QByteArray path = fakelos + '/' + onoma;
+#ifdef Q_OS_UNIX
+        FILE* c = std::fopen(path.constData(), "wb");
+        QVERIFY(c);
+        QVERIFY(f.open(c, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+#else
+        if (QString::fromUtf8(onoma).toUtf8() != onoma)
+            QSKIP("names are Unicode here");
+        f.setFileName(QFile::decodeName(path));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+#endif
+        f.write(toWindows1253(crlf(tajh(seires(10)))));
+    }
+    grapse(dir.filePath(QStringLiteral("kanones.txt")), kanones(3));
+
+    for (const QByteArray& orisma : {fakelos, fakelos + '/' + onoma}) {
+        QString out, err;
+        QTextStream so(&out), se(&err);
+        const int kwdikos = ElegxosDiadromwn(QList<QByteArray>{orisma}, so, se);
+        so.flush();
+        const QStringList grammes = out.split(u'\n');
+        QVERIFY2(grammes.contains(QStringLiteral("Αρχείο τάξης: %1/%2").arg(dir.path(), emfanish)), qPrintable(out));
+        const QStringList p = olaTaProblhmata(grammes);
+        if (prepei.isEmpty()) {
+            QCOMPARE(p, QStringList{});
+        } else {
+            QCOMPARE(p.size(), 1);
+            QVERIFY2(p[0].startsWith(QStringLiteral("  όλο το αρχείο: ΠΡΟΣΟΧΗ: ")) && p[0].contains(QStringLiteral("οι μαθητές δεν θα το βρουν"))
+                         && p[0].contains(QStringLiteral("«%1»").arg(prepei)),
+                     qPrintable(p[0]));
+        }
+        QCOMPARE(kwdikos, 0);
+        QVERIFY(err.isEmpty());
+    }
+    // QTemporaryDir cannot name it to remove it.
+    std::remove((fakelos + '/' + onoma).constData());
 }
 
 void TestElegxos::filesThatAreNoLessons_data()

@@ -1,4 +1,5 @@
 #include "Form1.h"
+#include "accessible.h"
 #include "allocator.h"
 #include "katastash.h"
 
@@ -99,6 +100,8 @@ int main(int argc, char* argv[])
 
     QApplication::setApplicationName(QStringLiteral("vres-to-lathos"));
     // No display name: Qt would append it to every caption, the prompt's too.
+    // A screen reader gets the program's name all the same.
+    setAccessibleApplicationName(QStringLiteral("Βρες το λάθος"));
     // The desktop file's id, so that a desktop matches the window to it.
     QApplication::setDesktopFileName(QStringLiteral("gr.vrestolathos.VresToLathos"));
 

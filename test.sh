@@ -12,6 +12,9 @@ ensure_packages cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev fonts-deja
     desktop-file-utils appstream locales man-db pulseaudio pulseaudio-utils
 # The shipped lessons are checked against the Greek dictionary.
 ensure_packages hunspell hunspell-el
+# The screen-reader test runs the program on Xvfb with a private session bus
+# and the AT-SPI registry, pressing keys.
+ensure_packages xvfb dbus at-spi2-core python3-pyatspi xdotool
 
 BUILD_DIR=${BUILD_DIR:-build}
 JOBS=${JOBS:-$(nproc)}

@@ -1,8 +1,10 @@
 #include "Form2.h"
 
 #include "EmphasisLabel.h"
+#include "accessible.h"
 #include "anagnwsh.h"
 #include "diafora.h"
+#include "ekfwnhsh.h"
 #include "controls.h"
 #include "katastash.h"
 #include "moirasma.h"
@@ -48,6 +50,8 @@ QString protash(const QString& logos)
     return logos.at(0).toUpper() + logos.mid(1) + u'.';
 }
 
+const QString kEpomenhErwthsh = QStringLiteral("Επόμενη ερώτηση");
+
 constexpr int kLejeisErwthshs = 9;
 // A word too long for its box is drawn smaller, down to this size.
 constexpr double kMikroterhGrammatoseira = 9;
@@ -73,6 +77,7 @@ QFrame* opaqueFrame(QWidget* parent, const char* name, int left, int top, int wi
 QLabel* makePicture(QWidget* parent, int index, const QString& resource)
 {
     auto* picture = new QLabel(parent);
+    useProgramAccessible(picture, QAccessible::Graphic);
     picture->setObjectName(QStringLiteral("imgeikona1_%1").arg(index));
     picture->setProperty("Index", index);
     picture->setGeometry(twipsRect(0, 600, 3015, 3375));
@@ -91,12 +96,11 @@ EmphasisLabel* makeEmphasisLabel(QWidget* parent, const LabelRow& row)
     return label;
 }
 
-// For labels whose text changes: their accessible name says what they are,
-// their description what they say now, so that a screen reader reads both.
+// For labels whose text changes: a screen reader reads the text as the
+// label's name, its description says what the label is.
 void setContent(QLabel* label, const QString& text)
 {
     label->setText(text);
-    label->setAccessibleDescription(text);
 }
 
 void setPointSize(QLabel* label, double points)
@@ -111,6 +115,7 @@ void setPointSize(QLabel* label, double points)
 Form2::Form2(Katastash& k, DrillSeams seams, QWidget* parent)
     : QWidget(parent, Qt::Window), k_(k), seams_(seams.withDefaults())
 {
+    useProgramAccessible(this, QAccessible::Client);
     setWindowTitle(QStringLiteral("Βρες το λάθος — Εξάσκηση στην ορθογραφία"));
 
     // The window's background is the button face, like its frames and labels.
@@ -217,49 +222,58 @@ void Form2::ftiaxePlaisio()
     onomataProsbashs();
 }
 
-// What a screen reader calls each control.
+// What a screen reader calls each control. Labels are named by what they
+// show; their description says what they are.
 void Form2::onomataProsbashs()
 {
     const auto name = [](QWidget* control, const QString& onoma) { control->setAccessibleName(onoma); };
-    name(fraKanonas, QStringLiteral("Πλαίσιο κανόνα"));
-    name(lblkanona, QStringLiteral("Επικεφαλίδα: κανόνας"));
-    name(lblKanonas, QStringLiteral("Κανόνας"));
-    name(lblparadeigma1, QStringLiteral("Επικεφαλίδα: παραδείγματα"));
-    name(lblParadeigma, QStringLiteral("Παραδείγματα"));
-    name(lblEjairesh1, QStringLiteral("Επικεφαλίδα: εξαιρέσεις"));
-    name(lblEjairesh, QStringLiteral("Εξαιρέσεις"));
+    const auto what = [](QWidget* control, const QString& ti) { control->setAccessibleDescription(ti); };
+    const QString epikefalida = QStringLiteral("Επικεφαλίδα");
+    name(fraKanonas, QStringLiteral("Κανόνας ορθογραφίας"));
+    what(lblkanona, epikefalida);
+    what(lblKanonas, QStringLiteral("Κανόνας"));
+    what(lblparadeigma1, epikefalida);
+    what(lblParadeigma, QStringLiteral("Παραδείγματα"));
+    what(lblEjairesh1, epikefalida);
+    what(lblEjairesh, QStringLiteral("Εξαιρέσεις"));
 
     name(cmdArxikh, QStringLiteral("Αρχική σελίδα"));
-    name(cmdLista, QStringLiteral("Επόμενη ερώτηση"));
+    name(cmdLista, kEpomenhErwthsh);
     name(cmdEnd, QStringLiteral("Τέλος"));
 
-    name(fraBaumologia, QStringLiteral("Πλαίσιο βαθμολογίας"));
-    name(lblSostes, QStringLiteral("Επικεφαλίδα: σωστές"));
-    name(lblLauos, QStringLiteral("Επικεφαλίδα: λάθος"));
-    name(lblMetrhthsSostes, QStringLiteral("Σωστές απαντήσεις"));
-    name(lblMetrhthsLauos, QStringLiteral("Λάθος απαντήσεις"));
-    name(lblBaumologia, QStringLiteral("Επικεφαλίδα: βαθμολογία"));
-    name(lblBaumos, QStringLiteral("Βαθμός"));
+    name(fraBaumologia, QStringLiteral("Βαθμολογία"));
+    what(lblSostes, epikefalida);
+    what(lblLauos, epikefalida);
+    what(lblMetrhthsSostes, QStringLiteral("Σωστές απαντήσεις"));
+    what(lblMetrhthsLauos, QStringLiteral("Λάθος απαντήσεις"));
+    what(lblBaumologia, epikefalida);
+    what(lblBaumos, QStringLiteral("Βαθμός"));
 
     name(Frame2, QStringLiteral("Λέξεις της ερώτησης"));
     name(Frame1, QStringLiteral("Κουμπιά απάντησης"));
     for (int i = 0; i < kLejeisErwthshs; ++i) {
         const int p = i + 1;
-        name(Lejh[i], QStringLiteral("Λέξη %1").arg(p));
-        name(lblLauosLejh[i], QStringLiteral("Σωστή γραφή %1").arg(p));
-        name(Command[i], QStringLiteral("Κουμπί %1").arg(p));
-        Command[i]->setAccessibleDescription(QStringLiteral("Η λέξη %1 έχει το λάθος").arg(p));
+        what(Lejh[i], QStringLiteral("Λέξη %1").arg(p));
+        what(lblLauosLejh[i], QStringLiteral("Σωστή γραφή %1").arg(p));
     }
+    diauesimaKoumpia(false);
 
-    name(lblBres, QStringLiteral("Βρες το λάθος"));
-    name(lblTitlos, QStringLiteral("Τίτλος τάξης"));
+    what(lblBres, QStringLiteral("Οδηγία"));
+    what(lblTitlos, QStringLiteral("Τίτλος τάξης"));
     name(imgeikona1[0], QStringLiteral("Εικόνα: σωστή απάντηση"));
     name(imgeikona1[1], QStringLiteral("Εικόνα: λάθος απάντηση"));
-    name(lblAriumosLejeon, QStringLiteral("Επικεφαλίδα: λέξεις"));
-    name(lblMetrhths, QStringLiteral("Πλήθος λέξεων"));
+    what(lblAriumosLejeon, epikefalida);
+    what(lblMetrhths, QStringLiteral("Πλήθος λέξεων"));
+}
 
-    for (QLabel* label : {lblMetrhthsSostes, lblMetrhthsLauos})
-        setContent(label, label->text());
+// The answer buttons keep their look and keys; a screen reader hears
+// whether a question waits.
+void Form2::diauesimaKoumpia(bool perimenei)
+{
+    for (int i = 0; i < kLejeisErwthshs; ++i) {
+        Command[i]->setAccessibleDescription(perigrafhKoumpiouApanthshs(i + 1, perimenei));
+        setAccessibleUnavailable(Command[i], !perimenei);
+    }
 }
 
 // The start-up runs while this window is still hidden: its dialogs belong
@@ -330,7 +344,6 @@ void Form2::cmdLista_Click()
     cmdEnd->setEnabled(true);
     cmdArxikh->show();
     lblBres->show();
-    cmdLista->hide();
     k_.AnamonhApanthshs = 1;
     imgeikona1[0]->hide();
     imgeikona1[1]->hide();
@@ -341,9 +354,16 @@ void Form2::cmdLista_Click()
     }
     KlhrwshErwthshs(k_); // empties the nine slots (Mhdenismos), then draws
     const std::array<QString, 9> lejeis = LejeisErwthshs(k_);
-    for (int i = 0; i < kLejeisErwthshs; ++i)
+    for (int i = 0; i < kLejeisErwthshs; ++i) {
         setContent(Lejh[i], lejeis[i]);
+        Command[i]->setAccessibleName(onomaKoumpiouApanthshs(i + 1, lejeis[i]));
+    }
+    diauesimaKoumpia(true);
+    cmdLista->setAccessibleName(kEpomenhErwthsh);
+    // The focus leaves "ΕΠΟΜΕΝΟ" before it hides: else it would pass
+    // through "Αρχική Σελίδα" on its way, and a screen reader say so.
     Command[0]->setFocus();
+    cmdLista->hide();
 }
 
 void Form2::jevacimo()
@@ -374,9 +394,15 @@ void Form2::Ajiologhsh()
     EmphasisLabel* swsth = lblLauosLejh[k_.UeshLauous - 1];
     const QString lauos = Lejh[k_.UeshLauous - 1]->text();
     swsth->setEmphasisedText(k_.SosthLejh, DiaforesLejhs(k_.SosthLejh, lauos));
-    swsth->setAccessibleDescription(k_.SosthLejh);
     swsth->show();
     imgeikona1[k_.DeikthsEikonas]->show();
+    diauesimaKoumpia(false);
+    const bool swsta = k_.Apanthsh == k_.UeshLauous;
+    QStringList kanonas;
+    if (fraKanonas->isVisibleTo(this))
+        kanonas = {lblKanonas->text(), lblParadeigma->text(), lblEjairesh->text()};
+    cmdLista->setAccessibleName(onomaEpomenouMetaApanthsh(swsta, k_.SosthLejh, kanonas, k_.Sostes, k_.Lauh,
+                                                          YpologismosBaumoy(k_.Sostes, k_.Lauh)));
     cmdLista->show();
     cmdLista->setFocus();
 }

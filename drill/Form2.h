@@ -58,6 +58,7 @@ protected:
 private:
     void ftiaxePlaisio();
     void onomataProsbashs();
+    void diauesimaKoumpia(bool perimenei);
     QWidget* goneasDialogou();
 
     void jevacimo();

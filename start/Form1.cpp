@@ -4,6 +4,7 @@
 #include "FolderTree.h"
 #include "Form2.h"
 #include "StartPicture.h"
+#include "accessible.h"
 #include "controls.h"
 #include "katastash.h"
 #include "twips.h"
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTreeWidget>
@@ -136,6 +138,7 @@ QString enwshDiadromhs(const QString& fakelos, const QString& onoma)
 Form1::Form1(Katastash& k, DrillSeams seams, QWidget* parent)
     : QWidget(parent), k_(k), seams_(std::move(seams))
 {
+    useProgramAccessible(this, QAccessible::Client);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Βρες το λάθος"));
@@ -148,6 +151,7 @@ Form1::Form1(Katastash& k, DrillSeams seams, QWidget* parent)
 
     imgarxikh = new StartPicture(QStringLiteral(":/eikones/arxikh.jpg"), twipsRect(2880, 360, 6975, 7080), this);
     imgarxikh->setObjectName(QStringLiteral("imgarxikh"));
+    useProgramAccessible(imgarxikh, QAccessible::Graphic);
     imgarxikh->setAccessibleName(QStringLiteral("Εικόνα: ένας μαθητής στον πίνακα δίπλα στη δασκάλα"));
 
     cmdBegin = makeButton(this, "cmdBegin", QStringLiteral("ΕΝΑΡΞΗ"), kGrammatoseiraEnarjhs,
@@ -216,13 +220,18 @@ void Form1::ftiajeEpilogh()
     cmdOk->setVisible(false);
 
     // What a screen reader says for each part of the chooser.
-    lblEpiloghTajhs->setAccessibleName(QStringLiteral("Επικεφαλίδα: επιλογή τάξης"));
+    lblEpiloghTajhs->setAccessibleDescription(QStringLiteral("Επικεφαλίδα"));
     Drive1->setAccessibleName(QStringLiteral("Δίσκος"));
     // On Linux Qt reads a combo box's current entry as its name; the
     // description says what the list is.
     Drive1->setAccessibleDescription(QStringLiteral("Δίσκος: διάλεξε τον δίσκο με τα αρχεία της τάξης"));
     Dir1->setAccessibleName(QStringLiteral("Φάκελοι"));
+    Dir1->setHeaderLabels({QStringLiteral("Φάκελος")}); // hidden, but a screen reader finds it
     File1->setAccessibleName(QStringLiteral("Αρχεία τάξεων"));
+    for (QAbstractScrollArea* lista : {static_cast<QAbstractScrollArea*>(Dir1), static_cast<QAbstractScrollArea*>(File1)}) {
+        lista->verticalScrollBar()->setAccessibleName(QStringLiteral("Κύλιση: ") + lista->accessibleName());
+        lista->horizontalScrollBar()->setAccessibleName(QStringLiteral("Κύλιση στο πλάι: ") + lista->accessibleName());
+    }
     cmdOk->setAccessibleName(QStringLiteral("Άνοιγμα της τάξης"));
     cmdOk->setAccessibleDescription(QStringLiteral("Ξεκινά την άσκηση με την τάξη που διάλεξες"));
 
@@ -245,8 +254,9 @@ void Form1::cmdBegin_Click()
     File1->show();
     cmdOk->show();
     lblEpiloghTajhs->show();
-    cmdBegin->hide();
+    // The focus moves before ΕΝΑΡΞΗ hides, straight to the list.
     File1->setFocus();
+    cmdBegin->hide();
     if (anoixtos_)
         Dir1->showFolder(anoixtos_);
 }

@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "accessible.h"
 #include "twips.h"
 
 #include <QFrame>
@@ -22,6 +23,7 @@ QFont designFont(const FontChoice& choice)
 
 void applyLabelRow(QLabel* label, const LabelRow& row)
 {
+    useProgramAccessible(label, QAccessible::StaticText);
     label->setText(row.text);
     label->setObjectName(QString::fromLatin1(row.name));
     label->setGeometry(twipsRect(row.left, row.top, row.width, row.height));
@@ -57,7 +59,9 @@ QLabel* makeLabel(QWidget* parent, const LabelRow& row)
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, const FontChoice& font,
                         int left, int top, int width, int height)
 {
-    auto* button = new QPushButton(text, parent);
+    auto* button = new QPushButton(parent);
+    useProgramAccessible(button, QAccessible::PushButton);
+    button->setText(text);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(twipsRect(left, top, width, height));
     button->setFont(designFont(font));
@@ -69,6 +73,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, 
 QFrame* makeFrame(QWidget* parent, const char* name, int left, int top, int width, int height)
 {
     auto* frame = new QFrame(parent);
+    useProgramAccessible(frame, QAccessible::Grouping);
     frame->setObjectName(QString::fromLatin1(name));
     frame->setGeometry(twipsRect(left, top, width, height));
     frame->setFrameShape(QFrame::Box);

@@ -299,17 +299,19 @@ void TestForm2Aids::everyControlHasAGreekName_data()
     QTest::addColumn<QStringList>("among"); // names that must be among the shown controls
 
     QTest::newRow("fresh window") << "fresh"
-                                  << QStringList{"Κουμπί 1", "Κουμπί 9", "Λέξη 3", "Σωστές απαντήσεις",
-                                                 "Λάθος απαντήσεις", "Βαθμός", "Πλήθος λέξεων", "Τίτλος τάξης",
-                                                 "Επόμενη ερώτηση", "Αρχική σελίδα", "Τέλος", "Κουμπιά απάντησης",
-                                                 "Λέξεις της ερώτησης", "Πλαίσιο βαθμολογίας"};
-    QTest::newRow("waiting") << "waiting" << QStringList{"Βρες το λάθος", "Λέξη 9"};
-    QTest::newRow("right answer") << "right" << QStringList{"Εικόνα: σωστή απάντηση", "Σωστή γραφή 4"};
+                                  << QStringList{"1", "9", "κενό", "0", "13", "Τάξη δοκιμής", "Επόμενη ερώτηση",
+                                                 "Αρχική σελίδα", "Τέλος", "Κουμπιά απάντησης",
+                                                 "Λέξεις της ερώτησης", "Βαθμολογία", "ΣΩΣΤΕΣ", "ΛΕΞΕΙΣ"};
+    QTest::newRow("waiting") << "waiting" << QStringList{"Βρες το λάθος", "λάθος4", "4, λάθος4", "9, σωστή9"};
+    QTest::newRow("right answer") << "right" << QStringList{"Εικόνα: σωστή απάντηση", "σωστή4", "10"};
     QTest::newRow("wrong answer, panel open")
-        << "panel" << QStringList{"Εικόνα: λάθος απάντηση", "Σωστή γραφή 4", "Πλαίσιο κανόνα", "Κανόνας",
-                                  "Παραδείγματα", "Εξαιρέσεις", "Επικεφαλίδα: κανόνας"};
+        << "panel" << QStringList{"Εικόνα: λάθος απάντηση", "σωστή4", "Κανόνας ορθογραφίας", kOneRule[1],
+                                  kOneRule[2], kOneRule[3], "ΚΑΝΟΝΑΣ", "ΕΞΑΙΡΕΣΕΙΣ"};
 }
 
+// Every control shown has a name, and what it says (name and description)
+// is Greek and tells it from the others; controls are named by what they
+// show (a counter by its count), so the Greek may be in the description.
 void TestForm2Aids::everyControlHasAGreekName()
 {
     QFETCH(QString, state);
@@ -324,56 +326,88 @@ void TestForm2Aids::everyControlHasAGreekName()
     else if (state == u"panel")
         d.answer(8);
 
-    QHash<QString, QString> owners; // name -> objectName
+    QHash<QString, QString> owners; // name and description -> objectName
+    QSet<QString> names;
     for (QWidget* widget : d.form->findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(d.form))
             continue;
         const QString name = accessible(widget)->text(QAccessible::Name);
-        QVERIFY2(hasGreek(name), qPrintable(widget->objectName() + QStringLiteral(": \"") + name + u'"'));
-        QVERIFY2(!owners.contains(name), qPrintable(name + QStringLiteral(": ") + owners.value(name) + u' '
+        const QString says = name + QStringLiteral(" / ") + accessible(widget)->text(QAccessible::Description);
+        QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName()));
+        QVERIFY2(hasGreek(says), qPrintable(widget->objectName() + QStringLiteral(": \"") + says + u'"'));
+        QVERIFY2(!owners.contains(says), qPrintable(says + QStringLiteral(": ") + owners.value(says) + u' '
                                                     + widget->objectName()));
-        owners.insert(name, widget->objectName());
+        owners.insert(says, widget->objectName());
+        names.insert(name);
     }
     for (const QString& name : among)
-        QVERIFY2(owners.contains(name), qPrintable(name));
+        QVERIFY2(names.contains(name), qPrintable(name));
 }
 
+// Labels say what they show, with what they are as description; the focus
+// moves carry the news; the answer buttons say when no question waits.
 void TestForm2Aids::labelsReadTheirContent()
 {
     DrillFixture d;
     twelveRows(d);
     QVERIFY(d.load());
-    const auto reads = [&](const QString& objectName, const QString& name, const QString& content) {
+    const auto says = [&](const QString& objectName) {
         QAccessibleInterface* iface = accessible(d.form->findChild<QWidget*>(objectName));
-        QCOMPARE(iface->text(QAccessible::Name), name);
-        QCOMPARE(iface->text(QAccessible::Description), content);
+        return QStringList{iface->text(QAccessible::Name), iface->text(QAccessible::Description)};
     };
-    reads("lblTitlos", "Τίτλος τάξης", "Τάξη δοκιμής");
-    reads("lblMetrhths", "Πλήθος λέξεων", "13");
-    reads("lblMetrhthsSostes", "Σωστές απαντήσεις", "0");
-    reads("Lejh_2", "Λέξη 3", "");
+    const auto unavailable = [&](int p) {
+        QPushButton* button = d.button(QStringLiteral("Command%1").arg(p));
+        // The look and the keys stay as they are.
+        if (!button->isEnabled())
+            qFatal("Command%d disabled", p);
+        return accessible(button)->state().disabled;
+    };
+    QCOMPARE(says("lblTitlos"), (QStringList{"Τάξη δοκιμής", "Τίτλος τάξης"}));
+    QCOMPARE(says("lblMetrhths"), (QStringList{"13", "Πλήθος λέξεων"}));
+    QCOMPARE(says("lblMetrhthsSostes"), (QStringList{"0", "Σωστές απαντήσεις"}));
+    QCOMPARE(says("Lejh_2"), (QStringList{"κενό", "Λέξη 3"}));
+    QCOMPARE(says("Command3"), (QStringList{"3", "Καμία ερώτηση δεν περιμένει απάντηση"}));
+    QVERIFY(unavailable(3));
+    QCOMPARE(accessible(d.form->findChild<QWidget*>("Frame1"))->role(), QAccessible::Grouping);
 
     d.deal(3);
     for (int p = 1; p <= 9; ++p) {
         const QString word = d.text(QStringLiteral("Lejh_%1").arg(p - 1));
         QVERIFY(!word.isEmpty());
-        reads(QStringLiteral("Lejh_%1").arg(p - 1), QStringLiteral("Λέξη %1").arg(p), word);
+        QCOMPARE(says(QStringLiteral("Lejh_%1").arg(p - 1)), (QStringList{word, QStringLiteral("Λέξη %1").arg(p)}));
+        QCOMPARE(says(QStringLiteral("Command%1").arg(p)),
+                 (QStringList{QStringLiteral("%1, %2").arg(p).arg(word), QStringLiteral("Η λέξη %1 έχει το λάθος").arg(p)}));
+        QVERIFY(!unavailable(p));
     }
-    reads("Lejh_2", "Λέξη 3", "λάθος3");
-    reads("Command3", "Κουμπί 3", "Η λέξη 3 έχει το λάθος");
+    QCOMPARE(QApplication::focusWidget(), d.button("Command1"));
+    // The label's text through the text interface, as a review reads it.
+    QAccessibleTextInterface* text = accessible(d.label("Lejh_2"))->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("λάθος3"));
 
     d.answer(1);
-    reads("lblLauosLejh_2", "Σωστή γραφή 3", "σωστή3");
-    reads("lblMetrhthsLauos", "Λάθος απαντήσεις", "1");
-    reads("lblBaumos", "Βαθμός", "0");
-    reads("lblKanonas", "Κανόνας", kOneRule[1]);
-    reads("lblParadeigma", "Παραδείγματα", kOneRule[2]);
-    reads("lblEjairesh", "Εξαιρέσεις", kOneRule[3]);
+    QCOMPARE(says("lblLauosLejh_2"), (QStringList{"σωστή3", "Σωστή γραφή 3"}));
+    QCOMPARE(says("lblMetrhthsLauos"), (QStringList{"1", "Λάθος απαντήσεις"}));
+    QCOMPARE(says("lblBaumos"), (QStringList{"0", "Βαθμός"}));
+    QCOMPARE(says("lblKanonas"), (QStringList{kOneRule[1], "Κανόνας"}));
+    QCOMPARE(says("lblParadeigma"), (QStringList{kOneRule[2], "Παραδείγματα"}));
+    QCOMPARE(says("lblEjairesh"), (QStringList{kOneRule[3], "Εξαιρέσεις"}));
+    QCOMPARE(QApplication::focusWidget(), d.button("cmdLista"));
+    QCOMPARE(says("cmdLista").at(0),
+             QStringLiteral("Λάθος: η σωστή γραφή είναι «σωστή3». Κανόνας: Το -ος γράφεται με όμικρον. "
+                            "Παραδείγματα: ο δρόμος, ο φίλος. Εξαιρέσεις: το φως. "
+                            "Σωστές: 0, λάθος: 1, βαθμός: 0. Επόμενη ερώτηση"));
+    QVERIFY(unavailable(1));
+    QVERIFY(unavailable(9));
 
-    // The next question replaces what the labels read.
+    // The next question replaces what the labels read; a right answer
+    // opens no rule.
     d.deal({9, 8, 7, 6, 5, 4, 3, 2, 1}, 1);
-    reads("Lejh_0", "Λέξη 1", "λάθος9");
-    reads("Lejh_2", "Λέξη 3", "σωστή7");
+    QCOMPARE(says("Lejh_0").at(0), QStringLiteral("λάθος9"));
+    QCOMPARE(says("Lejh_2").at(0), QStringLiteral("σωστή7"));
+    QCOMPARE(says("cmdLista").at(0), QStringLiteral("Επόμενη ερώτηση"));
+    d.answer(1);
+    QCOMPARE(says("cmdLista").at(0), QStringLiteral("Σωστά! Σωστές: 1, λάθος: 1, βαθμός: 5. Επόμενη ερώτηση"));
 }
 
 QTEST_MAIN(TestForm2Aids)

@@ -1,0 +1,319 @@
+"""What a screen reader gets from the real program over AT-SPI.
+
+Runs inside a private session bus (see run_atspi.sh): turns accessibility on
+as a screen reader does, starts the program on a lesson folder of its own,
+drives it with key presses from the start window through two answers, and
+checks the focus events and the tree as a screen reader sees them. The
+client runs its event loop (Atspi.event_main) from before the program
+starts, so that it caches what it reads, as a screen reader does.
+
+    test_atspi.py PROGRAM LESSON_FOLDER
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+import traceback
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+PROGRAM, LESSON = sys.argv[1], sys.argv[2]
+
+# Correct and wrong spelling; every row breaks rule 1.
+ROWS = [
+    ("παίζω", "παίζο"), ("σχολείο", "σχολίο"), ("δάσκαλος", "δάσκαλως"),
+    ("μολύβι", "μολίβι"), ("τετράδιο", "τετράδειο"), ("βιβλίο", "βιβλείο"),
+    ("θρανίο", "θρανείο"), ("πίνακας", "πήνακας"), ("κιμωλία", "κιμολία"),
+    ("γόμα", "γώμα"), ("χάρτης", "χάρτις"), ("τσάντα", "τσάνδα"),
+]
+RULE = ("Οι λέξεις της τάξης γράφονται όπως στο βιβλίο.", "σχολείο, βιβλίο, θρανίο", "καμία")
+WRONG = {w: c for c, w in ROWS}
+CORRECT = {c for c, _ in ROWS}
+GREEK = re.compile("[\u0370-\u03ff\u1f00-\u1fff]")
+TOP_LEVEL_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW, pyatspi.ROLE_DIALOG}
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what, flush=True)
+    return condition
+
+
+def write_lesson():
+    os.makedirs(LESSON, exist_ok=True)
+    lines = ["Τάξη δοκιμής", str(len(ROWS))] + [f"{c},{w},1," for c, w in ROWS]
+    with open(os.path.join(LESSON, "Τάξη Α.txt"), "wb") as f:
+        f.write("".join(line + "\r\n" for line in lines).encode("cp1253"))
+    with open(os.path.join(LESSON, "kanones.txt"), "wb") as f:
+        f.write("".join(line + "\r\n" for line in ["1", *RULE]).encode("cp1253"))
+
+
+def enable_accessibility():
+    # What a screen reader does at its start; Qt reads this property.
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                  GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))),
+                  None, Gio.DBusCallFlags.NONE, 10000, None)
+
+
+focus_events = []  # (name, description, role) of each object that took the focus
+
+
+def on_focus(event):
+    if event.detail1 != 1:
+        return
+    try:
+        source = event.source
+        focus_events.append((source.name, source.description, source.getRole()))
+    except GLib.Error as error:
+        focus_events.append((f"<{error}>", "", None))
+
+
+def on_object_event(event):
+    # A screen reader looks at the source of every event it gets, and keeps
+    # what it read: states read here stay cached until an event changes them.
+    try:
+        event.source.getState()
+        event.source.name
+    except GLib.Error:
+        pass
+
+
+def walk(obj):
+    yield obj
+    for i in range(obj.childCount):
+        child = obj.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def has(obj, state):
+    return obj.getState().contains(state)
+
+
+def program_app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.description == PROGRAM:
+            return app
+    return None
+
+
+def showing_window(app):
+    for i in range(app.childCount):
+        window = app.getChildAtIndex(i)
+        if window is not None and has(window, pyatspi.STATE_SHOWING):
+            yield window
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=30).stdout
+
+
+def focus_window(title_pattern):
+    # No window manager: the program's new windows get the keyboard this way.
+    windows = xdotool("search", "--sync", "--onlyvisible", "--name", title_pattern).split()
+    check(windows, f"a window titled {title_pattern!r}")
+    if windows:
+        xdotool("windowfocus", "--sync", windows[-1])
+
+
+def key(name):
+    xdotool("key", "--clearmodifiers", name)
+
+
+def wait_for(predicate, what, seconds=15):
+    """Generator step: waits (giving the event loop its turn) until predicate holds."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        result = predicate()
+        if result:
+            return result
+        yield 50
+    raise AssertionError(f"timed out waiting for {what}; focus events: {focus_events[-5:]}")
+
+
+def next_focus(predicate, what):
+    """Waits for a focus event after now that satisfies predicate; gives its (name, description)."""
+    start = len(focus_events)
+    found = yield from wait_for(
+        lambda: next((e for e in focus_events[start:] if predicate(e[0], e[1])), None), what)
+    return found[0], found[1]
+
+
+def check_tree(window, where, greek=True):
+    """What a screen reader's review of the window needs; `greek`: every
+    object shown says something in Greek (not so for lists of folders)."""
+    for obj in walk(window):
+        role = obj.getRole()
+        showing = has(obj, pyatspi.STATE_SHOWING)
+        label = f"{where}: {obj.getRoleName()} {obj.name!r} ({obj.description!r})"
+        if showing:
+            # Flat review takes only what is both showing and visible.
+            check(has(obj, pyatspi.STATE_VISIBLE), f"{label} is showing but not visible")
+            check(obj.name.strip(), f"{label} is showing and has no name")
+            check(not greek or GREEK.search(obj.name + obj.description), f"{label} says nothing in Greek")
+        if obj is not window and any(has(d, pyatspi.STATE_FOCUSABLE) for d in walk(obj) if d is not obj):
+            check(role not in TOP_LEVEL_ROLES, f"{label} holds controls but has the role of a window")
+
+
+def answer_buttons(window):
+    buttons = {}
+    for obj in walk(window):
+        if obj.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+            m = re.fullmatch(r"([1-9]), (.+)", obj.name)
+            if m:
+                buttons[int(m.group(1))] = (m.group(2), obj.description)
+    return buttons
+
+
+def word_labels(window):
+    words = {}
+    for obj in walk(window):
+        m = re.fullmatch(r"Λέξη ([1-9])", obj.description)
+        if obj.getRole() == pyatspi.ROLE_LABEL and m:
+            words[int(m.group(1))] = obj.name
+    return words
+
+
+def deal(window):
+    """Return on ΕΠΟΜΕΝΟ: button 1 takes the focus and says its number and word."""
+    key("Return")
+    name, description = yield from next_focus(lambda n, d: n.startswith("1, "), "button 1 after a deal")
+    words = word_labels(window)
+    buttons = answer_buttons(window)
+    check(sorted(buttons) == list(range(1, 10)), f"nine answer buttons with number and word: {buttons}")
+    check(len(words) == 9, f"nine word labels named by their word: {words}")
+    check(name == f"1, {words.get(1)}", f"button 1 says {name!r}, word 1 shows {words.get(1)!r}")
+    for p, (word, desc) in buttons.items():
+        check(word == words.get(p), f"button {p} says {word!r}, word {p} shows {words.get(p)!r}")
+        check(word in WRONG or word in CORRECT, f"button {p} says {word!r}, a word of the lesson")
+        check("λάθος" in desc, f"button {p} waiting for an answer says what it does: {desc!r}")
+    wrong = [p for p, w in words.items() if w in WRONG]
+    check(len(wrong) == 1, f"one misspelled word among {words}")
+    return wrong[0] if wrong else 1, words
+
+
+def answered(expected_parts):
+    """After an answer ΕΠΟΜΕΝΟ takes the focus and says the result, the counts and the grade."""
+    name, description = yield from next_focus(
+        lambda n, d: "Επόμενη ερώτηση" in n + d and "βαθμός" in n + d, "ΕΠΟΜΕΝΟ after an answer")
+    said = name + " " + description
+    for part in expected_parts:
+        check(part in said, f"after the answer ΕΠΟΜΕΝΟ says {said!r}: no {part!r}")
+
+
+def scenario():
+    app = yield from wait_for(program_app, "the program on the accessibility bus")
+    check(GREEK.search(app.name), f"the application's name {app.name!r} is Greek")
+
+    # Start window: ΕΝΑΡΞΗ, the class file, OK.
+    focus_window("^Βρες το λάθος$")
+    yield from wait_for(lambda: any(n == "Έναρξη" for n, _, _ in focus_events), "focus on ΕΝΑΡΞΗ")
+    key("Return")
+    yield from next_focus(lambda n, d: n == "Αρχεία τάξεων", "focus on the class file list")
+    key("Down")
+    yield from next_focus(lambda n, d: n == "Τάξη Α.txt", "focus on the class file")
+    for window in showing_window(app):
+        check_tree(window, "start window", greek=False)
+    key("Tab")
+    yield from next_focus(lambda n, d: "τάξη" in d.lower() and "ξεκινά" in d.lower(), "focus on OK")
+    key("Return")
+
+    # The limit prompt: Enter drills every word.
+    focus_window("^Όριο  Λεξικού")
+    yield 300
+    key("Return")
+
+    # The drill window, ΕΠΟΜΕΝΟ focused.
+    focus_window("Εξάσκηση")
+    yield from wait_for(lambda: any(n == "Επόμενη ερώτηση" for n, _, _ in focus_events), "focus on ΕΠΟΜΕΝΟ")
+    yield 300
+    drill = yield from wait_for(
+        lambda: next((w for w in showing_window(app) if "Εξάσκηση" in w.name), None), "the drill window")
+    check_tree(drill, "fresh drill window")
+
+    # A wrong answer opens the rule panel.
+    misspelled, words = yield from deal(drill)
+    check_tree(drill, "question waiting")
+    key(str(misspelled % 9 + 1))
+    yield from answered(["Λάθος", f"«{WRONG.get(words.get(misspelled), '?')}»", RULE[0], RULE[1], RULE[2],
+                         "Σωστές: 0", "λάθος: 1", "βαθμός: 0"])
+    yield 300
+    for p, (_, desc) in answer_buttons(drill).items():
+        check("δεν περιμένει" in desc, f"button {p} after the answer says it is unavailable: {desc!r}")
+    check_tree(drill, "wrong answer, rule panel open")
+
+    # A right answer.
+    misspelled, words = yield from deal(drill)
+    key(str(misspelled))
+    yield from answered(["Σωστά!", "Σωστές: 1", "λάθος: 1", "βαθμός: 5"])
+    yield 300
+    check_tree(drill, "right answer")
+
+
+def run(program):
+    steps = scenario()
+    outcome = {}
+
+    def step():
+        try:
+            delay = next(steps)
+        except StopIteration:
+            Atspi.event_quit()
+            return False
+        except Exception:  # noqa: BLE001 - reported as the test's failure
+            outcome["error"] = traceback.format_exc()
+            Atspi.event_quit()
+            return False
+        GLib.timeout_add(delay, step)
+        return False
+
+    GLib.idle_add(step)
+    # The whole run may not hang: a last timer ends the loop.
+    GLib.timeout_add_seconds(120, lambda: (outcome.setdefault("error", "the run took over 120 s"),
+                                           Atspi.event_quit()))
+    Atspi.event_main()
+    return outcome.get("error")
+
+
+def main():
+    write_lesson()
+    try:
+        enable_accessibility()
+    except GLib.Error as error:
+        print(f"test_atspi: the accessibility bus did not start: {error}", file=sys.stderr)
+        return 1
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(on_object_event, "object:", "window:")
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    program = subprocess.Popen([PROGRAM], cwd=LESSON, env=env)
+    try:
+        error = run(program)
+    finally:
+        program.terminate()
+        try:
+            program.wait(10)
+        except subprocess.TimeoutExpired:
+            program.kill()
+    if error:
+        print(error, file=sys.stderr)
+        failures.append("the run did not end")
+    for name, description, role in focus_events:
+        print(f"focus: {name!r} ({description!r})")
+    print(f"{len(failures)} failures" if failures else "all checks passed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

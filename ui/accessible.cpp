@@ -1,0 +1,274 @@
+#include "accessible.h"
+
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextDocument>
+
+namespace {
+
+const char* const kRolos = "vres_accessibleRole";
+const char* const kMhDiauesimo = "vres_accessibleUnavailable";
+
+// "&&" is a shown ampersand, a single "&" marks the shortcut letter.
+QString withoutMnemonic(const QString& text)
+{
+    QString s;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        s += text[i];
+    }
+    return s;
+}
+
+class Control : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (accessibleUnavailable(widget()))
+            s.disabled = true;
+        return s;
+    }
+
+    // Hidden controls are left out: a screen reader meets a control first
+    // when it is shown (see notice() below).
+    QList<QWidget*> shownChildren() const
+    {
+        QList<QWidget*> shown;
+        for (QObject* child : widget()->children()) {
+            auto* w = qobject_cast<QWidget*>(child);
+            if (w && !w->isWindow() && !w->isHidden())
+                shown << w;
+        }
+        return shown;
+    }
+    int childCount() const override { return int(shownChildren().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> shown = shownChildren();
+        return index >= 0 && index < shown.size() ? QAccessible::queryAccessibleInterface(shown[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? int(shownChildren().indexOf(child->object())) : -1;
+    }
+};
+
+class Button : public Control {
+public:
+    using Control::Control;
+
+    QPushButton* button() const { return static_cast<QPushButton*>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString s = Control::text(t);
+        if (t == QAccessible::Name && s.isEmpty())
+            s = withoutMnemonic(button()->text());
+        return s;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = Control::state();
+        s.focusable = button()->focusPolicy() != Qt::NoFocus;
+        s.defaultButton = button()->isDefault();
+        s.pressed = button()->isDown();
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + Control::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            button()->click();
+        else
+            Control::doAction(action);
+    }
+};
+
+// A label's name is what it shows; its description says what it is.
+class Label : public Control, public QAccessibleTextInterface {
+public:
+    using Control::Control;
+
+    QLabel* label() const { return static_cast<QLabel*>(widget()); }
+
+    QString shown() const
+    {
+        const QString s = label()->text();
+        if (label()->textFormat() == Qt::RichText
+            || (label()->textFormat() == Qt::AutoText && Qt::mightBeRichText(s))) {
+            QTextDocument document;
+            document.setHtml(s);
+            return document.toPlainText();
+        }
+        return s;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString s = Control::text(t);
+        if (t == QAccessible::Name && s.isEmpty())
+            s = shown();
+        // An empty box is read as such, not skipped.
+        if (t == QAccessible::Name && s.isEmpty())
+            s = QStringLiteral("κενό");
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return Control::interface_cast(t);
+    }
+
+    // Read only, no selection, no caret.
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString s = shown();
+        startOffset = qBound(0, startOffset, int(s.size()));
+        endOffset = endOffset < 0 ? int(s.size()) : qBound(startOffset, endOffset, int(s.size()));
+        return s.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shown().size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
+    }
+};
+
+// The application's name for assistive technology, without a display name
+// (Qt would add that to every window caption, the dialogs' too).
+class Application : public QAccessibleApplication {
+public:
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return applicationName();
+        return QAccessibleApplication::text(t);
+    }
+
+    static QString& applicationName()
+    {
+        static QString name;
+        return name;
+    }
+};
+
+bool ours(const QObject* object)
+{
+    return object && object->isWidgetType() && object->property(kRolos).isValid();
+}
+
+void forward(QAccessibleEvent* event);
+
+// Qt's bridge tells a screen reader only that a control starts or stops
+// "showing", never that it became "visible"; a screen reader that met a
+// control while it was hidden, and keeps what it read, never sees it as
+// visible and leaves it out of its review. So no notice goes out about a
+// hidden control of the program (but that it was hidden or is gone); once
+// it is shown, its name and description are told again.
+void notice(QAccessibleEvent* event)
+{
+    QObject* object = event->object();
+    const QAccessible::Event type = event->type();
+    if (ours(object) && !static_cast<QWidget*>(object)->isVisible() && type != QAccessible::ObjectHide
+        && type != QAccessible::ObjectDestroyed)
+        return;
+    forward(event);
+    if (ours(object) && type == QAccessible::ObjectShow) {
+        for (QAccessible::Event again : {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
+            QAccessibleEvent told(object, again);
+            forward(&told);
+        }
+    }
+}
+
+void forward(QAccessibleEvent* event)
+{
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(notice);
+}
+
+QAccessibleInterface* programAccessible(const QString& /*className*/, QObject* object)
+{
+    if (object == QCoreApplication::instance() && !Application::applicationName().isEmpty())
+        return new Application;
+    if (!object->isWidgetType())
+        return nullptr;
+    const QVariant rolos = object->property(kRolos);
+    if (!rolos.isValid())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    const auto role = static_cast<QAccessible::Role>(rolos.toInt());
+    if (qobject_cast<QPushButton*>(widget))
+        return new Button(widget, role);
+    if (qobject_cast<QLabel*>(widget) && role == QAccessible::StaticText)
+        return new Label(widget, role);
+    return new Control(widget, role);
+}
+
+void installProgramAccessible()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(programAccessible);
+        QAccessible::installUpdateHandler(notice);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace
+
+void useProgramAccessible(QWidget* control, QAccessible::Role role)
+{
+    installProgramAccessible();
+    control->setProperty(kRolos, int(role));
+}
+
+void setAccessibleApplicationName(const QString& name)
+{
+    installProgramAccessible();
+    Application::applicationName() = name;
+}
+
+void setAccessibleUnavailable(QWidget* control, bool unavailable)
+{
+    if (accessibleUnavailable(control) == unavailable)
+        return;
+    control->setProperty(kMhDiauesimo, unavailable);
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent event(control, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+bool accessibleUnavailable(const QWidget* control)
+{
+    return control->property(kMhDiauesimo).toBool();
+}

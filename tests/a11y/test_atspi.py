@@ -120,12 +120,17 @@ def xdotool(*args):
     return subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=30).stdout
 
 
-def focus_window(title_pattern):
-    # No window manager: the program's new windows get the keyboard this way.
-    windows = xdotool("search", "--sync", "--onlyvisible", "--name", title_pattern).split()
-    check(windows, f"a window titled {title_pattern!r}")
-    if windows:
-        xdotool("windowfocus", "--sync", windows[-1])
+def focus_new_window(program, what, newer_than=0):
+    """Gives the keyboard to the program's newest window on screen, once one
+    newer than `newer_than` is there (no window manager here to do so); gives
+    its id. Titles are not searched: the old title property is in the
+    program's locale, which may be C."""
+    def newest():
+        windows = [int(w) for w in xdotool("search", "--onlyvisible", "--pid", str(program.pid)).split()]
+        return max(windows) if windows and max(windows) > newer_than else None
+    window = yield from wait_for(newest, what)
+    xdotool("windowfocus", "--sync", str(window))
+    return window
 
 
 def key(name):
@@ -213,12 +218,12 @@ def answered(expected_parts):
         check(part in said, f"after the answer ΕΠΟΜΕΝΟ says {said!r}: no {part!r}")
 
 
-def scenario():
+def scenario(program):
     app = yield from wait_for(program_app, "the program on the accessibility bus")
     check(GREEK.search(app.name), f"the application's name {app.name!r} is Greek")
 
     # Start window: ΕΝΑΡΞΗ, the class file, OK.
-    focus_window("^Βρες το λάθος$")
+    start = yield from focus_new_window(program, "the start window")
     yield from wait_for(lambda: any(n == "Έναρξη" for n, _, _ in focus_events), "focus on ΕΝΑΡΞΗ")
     key("Return")
     yield from next_focus(lambda n, d: n == "Αρχεία τάξεων", "focus on the class file list")
@@ -231,12 +236,12 @@ def scenario():
     key("Return")
 
     # The limit prompt: Enter drills every word.
-    focus_window("^Όριο  Λεξικού")
+    prompt = yield from focus_new_window(program, "the limit prompt", start)
     yield 300
     key("Return")
 
     # The drill window, ΕΠΟΜΕΝΟ focused.
-    focus_window("Εξάσκηση")
+    yield from focus_new_window(program, "the drill window", prompt)
     yield from wait_for(lambda: any(n == "Επόμενη ερώτηση" for n, _, _ in focus_events), "focus on ΕΠΟΜΕΝΟ")
     yield 300
     drill = yield from wait_for(
@@ -263,7 +268,7 @@ def scenario():
 
 
 def run(program):
-    steps = scenario()
+    steps = scenario(program)
     outcome = {}
 
     def step():

@@ -91,8 +91,9 @@ EmphasisLabel::Drawn EmphasisLabel::drawnAs(const QString& text) const
     Drawn drawn{font(), text};
     if (smallest_ <= 0 || text.isEmpty())
         return drawn;
-    // A pixel to spare for antialiasing and the overhang of bold letters.
-    const int room = textRect().width() - 1;
+    // As much room at the right as the indent leaves at the left, and a
+    // pixel at least for antialiasing and the overhang of bold letters.
+    const int room = textRect().width() - std::max(1, indent());
     const auto width = [&](double points) {
         QFont f = font();
         f.setPointSizeF(points);

@@ -304,7 +304,7 @@ void TestForm2Controls::longWordsFitTheirBox()
             QVERIFY2(drawn.font.pointSizeF() >= 9 && drawn.font.pointSizeF() < design, name);
             QCOMPARE(drawn.text, text);
             // Not smaller than it need be.
-            QVERIFY2(width(drawn.font.pointSizeF() + 0.5) > box.width() - kBoxPadding, name);
+            QVERIFY2(width(drawn.font.pointSizeF() + 0.5) > box.width() - 2 * kBoxPadding, name);
         } else {
             QCOMPARE(drawn.font.pointSizeF(), 9.0);
             QVERIFY2(drawn.text.startsWith(text.left(6)) && drawn.text.endsWith(text.right(6)), qPrintable(drawn.text));

@@ -17,12 +17,34 @@ seconds=$1
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$repo"
 source scripts/deps.sh
-ensure_packages cmake ninja-build qt6-base-dev clang libclang-rt-14-dev
+ensure_packages cmake ninja-build qt6-base-dev
 
-cxx=$(command -v clang++ || command -v clang++-14 || true)
+# The clang that is there, else the distribution's default one; then the
+# libFuzzer runtime of that clang's own version (Debian 12: 14, Debian 13:
+# 19, Ubuntu 24.04: 18), unless it links a fuzzer already.
+find_clang() {
+    command -v clang++ || find /usr/bin -maxdepth 1 -name 'clang++-[0-9]*' 2>/dev/null | sort -V | tail -n 1
+}
+cxx=$(find_clang)
 if [ -z "$cxx" ]; then
-    echo "clang++ not found" >&2
+    ensure_packages clang
+    cxx=$(find_clang)
+fi
+if [ -z "$cxx" ]; then
+    echo "clang++ not found, even after installing clang" >&2
     exit 1
+fi
+links_fuzzer() {
+    echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' |
+        "$cxx" -x c++ -fsanitize=fuzzer,address,undefined -o /dev/null - >/dev/null 2>&1
+}
+if ! links_fuzzer; then
+    major=$("$cxx" -dumpversion | cut -d. -f1)
+    ensure_packages "libclang-rt-$major-dev"
+    if ! links_fuzzer; then
+        echo "$cxx ($major) cannot link a libFuzzer target even with libclang-rt-$major-dev" >&2
+        exit 1
+    fi
 fi
 
 build=${BUILD_DIR:-build-fuzz}

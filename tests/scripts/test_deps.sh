@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# scripts/deps.sh for a user who is not root and has no sudo: it names the
+# missing packages and the command to run as root, and fails; with nothing
+# missing it says nothing. Run as root, the user is nobody.
+#   test_deps.sh SOURCE_DIR
+set -euo pipefail
+source_dir=$1
+
+# A PATH of only what deps.sh needs: no sudo in it.
+tools=$(mktemp -d)
+trap 'rm -rf "$tools"' EXIT
+chmod 755 "$tools"
+for tool in bash dpkg-query grep id; do
+    ln -s "$(command -v "$tool")" "$tools/$tool"
+done
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+run() {
+    "${as_user[@]}" env -i PATH="$tools" bash -c 'source "$0/scripts/deps.sh"; ensure_packages "$@"' \
+        "$source_dir" "$@" >"$tools/out" 2>"$tools/err"
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- stdout:" >&2; cat "$tools/out" >&2
+    echo "--- stderr:" >&2; cat "$tools/err" >&2
+    exit 1
+}
+
+status=0
+run bash vres-no-such-package-1 dpkg vres-no-such-package-2 || status=$?
+[ "$status" -eq 1 ] || fail "exit $status with packages missing, not 1"
+[ ! -s "$tools/out" ] || fail "printed on stdout"
+grep -qx "Missing Debian packages: vres-no-such-package-1 vres-no-such-package-2" "$tools/err" ||
+    fail "does not name exactly the missing packages"
+grep -qx "    apt-get update && apt-get install -y --no-install-recommends vres-no-such-package-1 vres-no-such-package-2" \
+    "$tools/err" || fail "does not give the command to run as root"
+! grep -q "command not found" "$tools/err" || fail "ran a command that is not there"
+
+status=0
+run bash dpkg || status=$?
+[ "$status" -eq 0 ] || fail "exit $status with nothing missing"
+[ ! -s "$tools/out" ] && [ ! -s "$tools/err" ] || fail "printed something with nothing missing"
+echo "deps.sh without root or sudo: passed"

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
 
@@ -86,6 +87,27 @@ void checkDeal(Katastash& k)
     CHECK(k.AriumosKanona == numberFromText(lathos[3]));
 }
 
+// Rows `from` on are empty. A huge declared count leaves up to 32,767 rows
+// that the reader never wrote, a third of the target's time when checked
+// cell by cell: rows as the table made them, four null strings, are all
+// zero bytes, which memcmp sees at once; any other row is checked by cell.
+void checkEmptyRows(const PinakasKeimenwn& pinakas, qsizetype from)
+{
+    static const GrammhPinaka keno[64] = {};
+    const GrammhPinaka* const rows = pinakas.constData();
+    for (qsizetype r = from; r < pinakas.size();) {
+        const qsizetype n = std::min<qsizetype>(std::size(keno), pinakas.size() - r);
+        if (std::memcmp(rows + r, keno, n * sizeof(GrammhPinaka)) == 0) {
+            r += n;
+            continue;
+        }
+        for (const qsizetype end = r + n; r < end; ++r) {
+            for (const QString& cell : rows[r])
+                CHECK(cell.isEmpty());
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -136,10 +158,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CHECK(k.Eyrhma == (met >= 0));
     CHECK(apotelesma.MhnymaMhEyreshs == (!k.Orio.isEmpty() && met < 0));
 
-    // Every cell holds its field or, past the last stored one, nothing.
+    // Every cell holds its field or, past the last stored one, nothing. The
+    // rows past the last stored field's row are checked as a block.
     const PinakasKeimenwn& pinakas = k.Pinakas;
     CHECK(pinakas[0] == GrammhPinaka{});
-    for (qsizetype r = 1; r < pinakas.size(); ++r) {
+    const qsizetype filled = std::min(pinakas.size(), lastStored / 3 + 2);
+    for (qsizetype r = 1; r < filled; ++r) {
         const GrammhPinaka& grammh = pinakas[r];
         CHECK(grammh[0].isEmpty());
         for (int c = 1; c <= 3; ++c) {
@@ -150,6 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 CHECK(grammh[c].isEmpty());
         }
     }
+    checkEmptyRows(pinakas, filled);
 
     checkDeal(k);
     return 0;

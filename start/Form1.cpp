@@ -192,6 +192,7 @@ void Form1::ftiajeEpilogh()
                                        240, 360, 2055, 375, false});
 
     auto* drive = new DriveList(this);
+    useProgramAccessible(drive, QAccessible::ComboBox);
     drive->prinAnoijei = [this] { gemismaDrive1(); };
     Drive1 = drive;
     Drive1->setObjectName(QStringLiteral("Drive1"));
@@ -222,9 +223,7 @@ void Form1::ftiajeEpilogh()
     // What a screen reader says for each part of the chooser.
     lblEpiloghTajhs->setAccessibleDescription(QStringLiteral("Επικεφαλίδα"));
     Drive1->setAccessibleName(QStringLiteral("Δίσκος"));
-    // On Linux Qt reads a combo box's current entry as its name; the
-    // description says what the list is.
-    Drive1->setAccessibleDescription(QStringLiteral("Δίσκος: διάλεξε τον δίσκο με τα αρχεία της τάξης"));
+    Drive1->setAccessibleDescription(QStringLiteral("Διάλεξε τον δίσκο με τα αρχεία της τάξης"));
     Dir1->setAccessibleName(QStringLiteral("Φάκελοι"));
     Dir1->setHeaderLabels({QStringLiteral("Φάκελος")}); // hidden, but a screen reader finds it
     File1->setAccessibleName(QStringLiteral("Αρχεία τάξεων"));

@@ -2,6 +2,8 @@
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -22,6 +24,14 @@ QString withoutMnemonic(const QString& text)
         s += text[i];
     }
     return s;
+}
+
+// The characters from `startOffset` to `endOffset` (-1: to the end).
+QString part(const QString& s, int startOffset, int endOffset)
+{
+    startOffset = qBound(0, startOffset, int(s.size()));
+    endOffset = endOffset < 0 ? int(s.size()) : qBound(startOffset, endOffset, int(s.size()));
+    return s.mid(startOffset, endOffset - startOffset);
 }
 
 class Control : public QAccessibleWidget {
@@ -142,14 +152,88 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override
-    {
-        const QString s = shown();
-        startOffset = qBound(0, startOffset, int(s.size()));
-        endOffset = endOffset < 0 ? int(s.size()) : qBound(startOffset, endOffset, int(s.size()));
-        return s.mid(startOffset, endOffset - startOffset);
-    }
+    QString text(int startOffset, int endOffset) const override { return part(shown(), startOffset, endOffset); }
     int characterCount() const override { return int(shown().size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
+    }
+};
+
+// A list to choose from, named by what it is (Qt names a combo box by its
+// entry on Linux); the entry is its value and its text, the popup list its
+// child, as with Qt's own.
+class Combo : public Control, public QAccessibleTextInterface {
+public:
+    using Control::Control;
+
+    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+    QString entry() const { return combo()->currentText(); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return entry();
+        QString s = Control::text(t);
+        if (t == QAccessible::Name && s.isEmpty())
+            s = entry();
+        return s;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = Control::state();
+        s.focusable = true;
+        s.expandable = true;
+        s.hasPopup = true;
+        s.expanded = combo()->view()->isVisible();
+        s.collapsed = !s.expanded;
+        return s;
+    }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(combo()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == combo()->view() ? 0 : -1;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + Control::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction() || action == pressAction())
+            combo()->showPopup();
+        else
+            Control::doAction(action);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return Control::interface_cast(t);
+    }
+
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override { return part(entry(), startOffset, endOffset); }
+    int characterCount() const override { return int(entry().size()); }
     QRect characterRect(int) const override { return QRect(); }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
@@ -228,6 +312,8 @@ QAccessibleInterface* programAccessible(const QString& /*className*/, QObject* o
     const auto role = static_cast<QAccessible::Role>(rolos.toInt());
     if (qobject_cast<QPushButton*>(widget))
         return new Button(widget, role);
+    if (qobject_cast<QComboBox*>(widget))
+        return new Combo(widget, role);
     if (qobject_cast<QLabel*>(widget) && role == QAccessible::StaticText)
         return new Label(widget, role);
     return new Control(widget, role);

@@ -9,6 +9,8 @@ class QWidget;
 // - frames are groupings, containers whose controls a screen reader follows
 //   (Qt offers a plain frame as a window);
 // - labels are named by what they show, with their text as text;
+// - a list to choose from (a combo box) is named by what it is, its entry
+//   being its value;
 // - a hidden control stays "visible" and is only not "showing": Qt's bridge
 //   signals only the change of "showing", so a control that a screen reader
 //   first met hidden would otherwise stay invisible to its review;

@@ -156,9 +156,12 @@ def next_focus(predicate, what):
     return found[0], found[1]
 
 
-def check_tree(window, where, greek=True):
-    """What a screen reader's review of the window needs; `greek`: every
-    object shown says something in Greek (not so for lists of folders)."""
+# Entries of the drive, folder and file lists are named by the file system.
+DATA_ROLES = {pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_LIST_ITEM}
+
+
+def check_tree(window, where):
+    """What a screen reader's review of the window needs."""
     for obj in walk(window):
         role = obj.getRole()
         showing = has(obj, pyatspi.STATE_SHOWING)
@@ -167,7 +170,10 @@ def check_tree(window, where, greek=True):
             # Flat review takes only what is both showing and visible.
             check(has(obj, pyatspi.STATE_VISIBLE), f"{label} is showing but not visible")
             check(obj.name.strip(), f"{label} is showing and has no name")
-            check(not greek or GREEK.search(obj.name + obj.description), f"{label} says nothing in Greek")
+            check(role in DATA_ROLES or GREEK.search(obj.name + obj.description), f"{label} says nothing in Greek")
+        elif role == pyatspi.ROLE_TABLE_COLUMN_HEADER:
+            # A hidden header is still found by a screen reader's table commands.
+            check(GREEK.search(obj.name), f"{label}: a header not named in Greek")
         if obj is not window and any(has(d, pyatspi.STATE_FOCUSABLE) for d in walk(obj) if d is not obj):
             check(role not in TOP_LEVEL_ROLES, f"{label} holds controls but has the role of a window")
 
@@ -230,7 +236,14 @@ def scenario(program):
     key("Down")
     yield from next_focus(lambda n, d: n == "Τάξη Α.txt", "focus on the class file")
     for window in showing_window(app):
-        check_tree(window, "start window", greek=False)
+        check_tree(window, "start window")
+        drives = [o for o in walk(window) if o.getRole() == pyatspi.ROLE_COMBO_BOX]
+        check(len(drives) == 1 and drives[0].name == "Δίσκος", f"the drive list is named Δίσκος: {drives}")
+        if drives:
+            # Its entry is its text, and is an item of its list.
+            entry = drives[0].queryText().getText(0, -1)
+            items = [o.name for o in walk(drives[0]) if o.getRole() == pyatspi.ROLE_LIST_ITEM]
+            check(entry and entry in items, f"the drive list's entry {entry!r} among its items {items}")
     key("Tab")
     yield from next_focus(lambda n, d: "τάξη" in d.lower() and "ξεκινά" in d.lower(), "focus on OK")
     key("Return")

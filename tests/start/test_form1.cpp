@@ -820,10 +820,7 @@ void TestForm1::accessibleNames()
                 continue;
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
             QVERIFY2(iface, name);
-            // A combo box on Linux is named by its entry; then its description tells.
-            QString spoken = iface->text(QAccessible::Name);
-            if (qobject_cast<QComboBox*>(widget))
-                spoken = iface->text(QAccessible::Description);
+            const QString spoken = iface->text(QAccessible::Name);
             QVERIFY2(spoken.contains(QRegularExpression(QStringLiteral("[\\x{0370}-\\x{03FF}]"))), name);
             QVERIFY2(!names.contains(spoken), name);
             names << spoken;

@@ -191,6 +191,18 @@ bool Mathima::exeiAllages() const
     return ekdoshTajhs_ != apouhkeymenhTajh_ || ekdoshKanonwn_ != apouhkeymenoiKanones_;
 }
 
+void Mathima::oriseKwdikopoihsh(KwdikopoihshEggrafhs kwd)
+{
+    if (kwdTajhs != kwd) {
+        kwdTajhs = kwd;
+        metaAllaghs(EidosPinaka::Lejeis);
+    }
+    if (kwdKanonwn != kwd) {
+        kwdKanonwn = kwd;
+        metaAllaghs(EidosPinaka::Kanones);
+    }
+}
+
 void Mathima::metaAllaghs(EidosPinaka p)
 {
     if (p == EidosPinaka::Lejeis)

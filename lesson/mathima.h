@@ -62,6 +62,9 @@ public:
     // The content written last (or opened), to tell whether there is something to save.
     bool exeiAllages() const;
 
+    // Both files in this encoding from the next save on; a change of the content.
+    void oriseKwdikopoihsh(KwdikopoihshEggrafhs kwd);
+
     // The edits below are what Allagh objects call; each emits what it changed.
     void oriseTitlo(const QString& titlos);
     void orisePedio(EidosPinaka p, int grammh, int sthlh, const QString& keimeno);

@@ -1,0 +1,469 @@
+#include "Epimeleia.h"
+
+#include "ModeloPinaka.h"
+#include "PedioDelegate.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolTip>
+#include <QUndoCommand>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+namespace {
+
+// An edit of the lesson library on Qt's undo stack.
+class EntolhAllaghs final : public QUndoCommand {
+public:
+    EntolhAllaghs(Mathima& m, std::unique_ptr<Allagh> allagh)
+        : QUndoCommand(allagh->perigrafh()), m_(m), allagh_(std::move(allagh))
+    {
+    }
+    void redo() override { allagh_->efarmogh(m_); }
+    void undo() override { allagh_->anairesh(m_); }
+
+private:
+    Mathima& m_;
+    std::unique_ptr<Allagh> allagh_;
+};
+
+// The pause after the last change before the problems are looked for again.
+constexpr int kPaushProblhmatwn = 60;
+// More entries than a teacher reads make the list slow to fill.
+constexpr int kMegistaProblhmata = 500;
+
+QIcon eikonidio(const QWidget* w, const char* uemata, QStyle::StandardPixmap ektos)
+{
+    return QIcon::fromTheme(QString::fromLatin1(uemata), w->style()->standardIcon(ektos));
+}
+
+} // namespace
+
+Epimeleia::Epimeleia(Katastash& k, EpimeleiaSeams seams, QWidget* parent)
+    : QMainWindow(parent), k_(k), seams_(seams.withDefaults())
+{
+    setObjectName(QStringLiteral("Epimeleia"));
+    stoiba_ = new QUndoStack(this);
+    xronometro_ = new QTimer(this);
+    xronometro_->setSingleShot(true);
+    xronometro_->setInterval(kPaushProblhmatwn);
+    connect(xronometro_, &QTimer::timeout, this, &Epimeleia::ananewshProblhmatwn);
+
+    auto ektelesh = [this](std::unique_ptr<Allagh> a) { this->ektelesh(std::move(a)); };
+    modeloLejewn_ = new ModeloPinaka(mathima_, EidosPinaka::Lejeis, ektelesh, this);
+    modeloKanonwn_ = new ModeloPinaka(mathima_, EidosPinaka::Kanones, ektelesh, this);
+
+    ftiaxeEnergeies();
+    ftiaxePlaisio();
+
+    connect(&mathima_, &Mathima::allaxe, this, [this] {
+        xronometro_->start();
+        enhmerwshTitlou();
+        enhmerwshKatastashs();
+    });
+    connect(&mathima_, &Mathima::titlosAllaxe, this, [this] {
+        if (txtTitlos->text() != mathima_.titlos())
+            txtTitlos->setText(mathima_.titlos());
+    });
+    connect(&mathima_, &Mathima::allaxanOla, this, [this] { txtTitlos->setText(mathima_.titlos()); });
+
+    neoMathima(QDir::currentPath());
+    resize(1100, 760);
+}
+
+Epimeleia::~Epimeleia()
+{
+    // The fields' validators and handlers use the lesson, which as a member
+    // goes before QWidget deletes the children: the children go first.
+    xronometro_->stop();
+    delete centralWidget();
+}
+
+void Epimeleia::ektelesh(std::unique_ptr<Allagh> allagh)
+{
+    if (allagh)
+        stoiba_->push(new EntolhAllaghs(mathima_, std::move(allagh)));
+}
+
+void Epimeleia::ftiaxeEnergeies()
+{
+    auto energeia = [this](QAction*& a, const char* onoma, const QString& keimeno, const QKeySequence& plhktra,
+                           auto slot) {
+        a = new QAction(keimeno, this);
+        a->setObjectName(QString::fromLatin1(onoma));
+        if (!plhktra.isEmpty())
+            a->setShortcut(plhktra);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    energeia(actNeo, "actNeo", QStringLiteral("&Νέο μάθημα…"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] {
+        if (!rwthseGiaAllages())
+            return;
+        const QString fakelos = seams_.epiloghFakelou(this, mathima_.fakelos);
+        if (!fakelos.isEmpty())
+            neoMathima(fakelos);
+    });
+    energeia(actAnoigma, "actAnoigma", QStringLiteral("Ά&νοιγμα…"), QKeySequence(Qt::CTRL | Qt::Key_O), [this] {
+        if (!rwthseGiaAllages())
+            return;
+        const QString diadromh = seams_.anoigmaArxeiou(this, mathima_.fakelos);
+        if (!diadromh.isEmpty())
+            anoigma(diadromh);
+    });
+    energeia(actApouhkeysh, "actApouhkeysh", QStringLiteral("&Αποθήκευση"), QKeySequence(Qt::CTRL | Qt::Key_S),
+             [this] { apouhkeysh(); });
+    energeia(actApouhkeyshWs, "actApouhkeyshWs", QStringLiteral("Αποθήκευση &ως…"),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { apouhkeyshWs(); });
+    energeia(actUtf8, "actUtf8", QStringLiteral("Αποθήκευση σε &UTF-8"), QKeySequence(),
+             [this](bool utf8) { allaghKwdikopoihshs(utf8); });
+    actUtf8->setCheckable(true);
+    actUtf8->setToolTip(QStringLiteral("Η άσκηση διαβάζει και αρχεία UTF-8· χρειάζεται για χαρακτήρες που δεν "
+                                       "έχει η ελληνική κωδικοσελίδα Windows-1253 (π.χ. πολυτονικά)"));
+    energeia(actDokimh, "actDokimh", QStringLiteral("&Δοκιμή"), QKeySequence(Qt::Key_F5), [this] { dokimh(); });
+    actDokimh->setToolTip(QStringLiteral("Ανοίγει την άσκηση με το μάθημα όπως είναι τώρα (F5)"));
+    energeia(actEjodos, "actEjodos", QStringLiteral("Έ&ξοδος"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+
+    actAnairesh = stoiba_->createUndoAction(this, QStringLiteral("Αναίρεση"));
+    actAnairesh->setObjectName(QStringLiteral("actAnairesh"));
+    actAnairesh->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    actEpanalhpsh = stoiba_->createRedoAction(this, QStringLiteral("Επανάληψη"));
+    actEpanalhpsh->setObjectName(QStringLiteral("actEpanalhpsh"));
+    actEpanalhpsh->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    energeia(actAntigrafh, "actAntigrafh", QStringLiteral("&Αντιγραφή γραμμών"), QKeySequence(Qt::CTRL | Qt::Key_C),
+             [this] { antigrafh(); });
+    energeia(actEpikollhsh, "actEpikollhsh", QStringLiteral("&Επικόλληση γραμμών"), QKeySequence(Qt::CTRL | Qt::Key_V),
+             [this] { epikollhsh(); });
+    energeia(actDiagrafh, "actDiagrafh", QStringLiteral("&Διαγραφή γραμμών"), QKeySequence(Qt::Key_Delete),
+             [this] { diagrafh(); });
+    energeia(actEyresh, "actEyresh", QStringLiteral("&Εύρεση…"), QKeySequence(Qt::CTRL | Qt::Key_F), [this] {
+        fraEyresh->show();
+        txtEyresh->setFocus();
+        txtEyresh->selectAll();
+    });
+    energeia(actEyreshEpomeno, "actEyreshEpomeno", QStringLiteral("Εύρεση &επόμενου"), QKeySequence(Qt::Key_F3),
+             [this] { eyresh(true); });
+    energeia(actNeaLejh, "actNeaLejh", QStringLiteral("&Νέα λέξη"), QKeySequence(Qt::CTRL | Qt::Key_Return),
+             [this] { neaGrammh(); });
+    actNeaLejh->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::Key_Insert)});
+    energeia(actPanw, "actPanw", QStringLiteral("Μετακίνηση &πάνω"), QKeySequence(Qt::ALT | Qt::Key_Up),
+             [this] { metakinhsh(-1); });
+    energeia(actKatw, "actKatw", QStringLiteral("Μετακίνηση &κάτω"), QKeySequence(Qt::ALT | Qt::Key_Down),
+             [this] { metakinhsh(+1); });
+    energeia(actSxetika, "actSxetika", QStringLiteral("&Σχετικά"), QKeySequence(), [this] {
+        seams_.mhnyma(this, QStringLiteral("Σχετικά"),
+                      QStringLiteral("Βρες το λάθος — Επιμέλεια μαθημάτων\n\n"
+                                     "Φτιάχνει και διορθώνει τα μαθήματα της άσκησης «Βρες το λάθος»: τις λέξεις "
+                                     "κάθε τάξης με τη λάθος γραφή τους και τους κανόνες ορθογραφίας του φακέλου. "
+                                     "Τα αρχεία γράφονται στη μορφή που διαβάζει η άσκηση."));
+    });
+
+    actNeo->setIcon(eikonidio(this, "document-new", QStyle::SP_FileIcon));
+    actAnoigma->setIcon(eikonidio(this, "document-open", QStyle::SP_DialogOpenButton));
+    actApouhkeysh->setIcon(eikonidio(this, "document-save", QStyle::SP_DialogSaveButton));
+    actAnairesh->setIcon(eikonidio(this, "edit-undo", QStyle::SP_ArrowBack));
+    actEpanalhpsh->setIcon(eikonidio(this, "edit-redo", QStyle::SP_ArrowForward));
+    actNeaLejh->setIcon(eikonidio(this, "list-add", QStyle::SP_FileDialogNewFolder));
+    actDiagrafh->setIcon(eikonidio(this, "list-remove", QStyle::SP_TrashIcon));
+    actPanw->setIcon(eikonidio(this, "go-up", QStyle::SP_ArrowUp));
+    actKatw->setIcon(eikonidio(this, "go-down", QStyle::SP_ArrowDown));
+    actEyresh->setIcon(eikonidio(this, "edit-find", QStyle::SP_FileDialogContentsView));
+    actDokimh->setIcon(eikonidio(this, "media-playback-start", QStyle::SP_MediaPlay));
+
+    QMenu* arxeio = menuBar()->addMenu(QStringLiteral("&Αρχείο"));
+    arxeio->addActions({actNeo, actAnoigma, actApouhkeysh, actApouhkeyshWs});
+    arxeio->addSeparator();
+    arxeio->addAction(actUtf8);
+    arxeio->addSeparator();
+    arxeio->addAction(actDokimh);
+    arxeio->addSeparator();
+    arxeio->addAction(actEjodos);
+    QMenu* epejergasia = menuBar()->addMenu(QStringLiteral("&Επεξεργασία"));
+    epejergasia->addActions({actAnairesh, actEpanalhpsh});
+    epejergasia->addSeparator();
+    epejergasia->addActions({actAntigrafh, actEpikollhsh, actDiagrafh});
+    epejergasia->addSeparator();
+    epejergasia->addActions({actEyresh, actEyreshEpomeno});
+    QMenu* grammes = menuBar()->addMenu(QStringLiteral("&Γραμμές"));
+    grammes->addActions({actNeaLejh, actPanw, actKatw});
+    QMenu* bohueia = menuBar()->addMenu(QStringLiteral("&Βοήθεια"));
+    bohueia->addAction(actSxetika);
+
+    QToolBar* ergaleia = addToolBar(QStringLiteral("Εργαλεία"));
+    ergaleia->setObjectName(QStringLiteral("ergaleia"));
+    ergaleia->setMovable(false);
+    ergaleia->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    ergaleia->addActions({actNeo, actAnoigma, actApouhkeysh});
+    ergaleia->addSeparator();
+    ergaleia->addActions({actAnairesh, actEpanalhpsh});
+    ergaleia->addSeparator();
+    ergaleia->addActions({actNeaLejh, actDiagrafh, actPanw, actKatw});
+    ergaleia->addSeparator();
+    ergaleia->addAction(actEyresh);
+    ergaleia->addSeparator();
+    ergaleia->addAction(actDokimh);
+    // Short texts on the buttons; the menus say it whole.
+    const std::pair<QAction*, const char*> syntoma[] = {
+        {actNeo, "Νέο"}, {actAnoigma, "Άνοιγμα"}, {actApouhkeysh, "Αποθήκευση"},
+        {actNeaLejh, "Νέα γραμμή"}, {actDiagrafh, "Διαγραφή"}, {actPanw, "Πάνω"}, {actKatw, "Κάτω"},
+        {actEyresh, "Εύρεση"}, {actDokimh, "Δοκιμή"}};
+    for (const auto& [a, keimeno] : syntoma)
+        a->setIconText(QString::fromUtf8(keimeno));
+    actAnairesh->setIconText(QStringLiteral("Αναίρεση"));
+    actEpanalhpsh->setIconText(QStringLiteral("Επανάληψη"));
+}
+
+QTableView* Epimeleia::ftiaxePinaka(ModeloPinaka* modelo, const char* onoma, bool kanones)
+{
+    auto* t = new QTableView;
+    t->setObjectName(QString::fromLatin1(onoma));
+    t->setModel(modelo);
+    t->setItemDelegate(new PedioDelegate(mathima_, kanones, t));
+    t->setSelectionBehavior(QAbstractItemView::SelectItems);
+    t->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    t->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                       | QAbstractItemView::AnyKeyPressed);
+    t->setAlternatingRowColors(true);
+    t->setWordWrap(false);
+    t->setTabKeyNavigation(true);
+    // Fixed row heights keep scrolling through 32,766 rows cheap.
+    t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 10);
+    t->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    t->horizontalHeader()->setStretchLastSection(true);
+    t->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const int platos = t->fontMetrics().horizontalAdvance(QLatin1Char('M'));
+    t->setColumnWidth(0, platos * (kanones ? 30 : 16));
+    t->setColumnWidth(1, platos * (kanones ? 22 : 16));
+    connect(modelo, &ModeloPinaka::arnhsh, this, [this, t](const QModelIndex& index, const QString& giati) {
+        const QString logos = logosMeOdhgia(giati);
+        statusBar()->showMessage(logos, 8000);
+        const QRect keli = t->visualRect(index);
+        QToolTip::showText(t->viewport()->mapToGlobal(keli.bottomLeft()), logos, t);
+    });
+    return t;
+}
+
+void Epimeleia::ftiaxePlaisio()
+{
+    auto* kentro = new QWidget;
+    auto* diataxh = new QVBoxLayout(kentro);
+    diataxh->setContentsMargins(10, 8, 10, 6);
+    diataxh->setSpacing(8);
+
+    lblShmeiwseis = new QLabel;
+    lblShmeiwseis->setObjectName(QStringLiteral("lblShmeiwseis"));
+    lblShmeiwseis->setWordWrap(true);
+    lblShmeiwseis->setTextFormat(Qt::PlainText);
+    lblShmeiwseis->setMargin(6);
+    lblShmeiwseis->setStyleSheet(QStringLiteral("QLabel { background: #fff4d6; border: 1px solid #e0c070; "
+                                                "border-radius: 3px; color: #3d3000; }"));
+    lblShmeiwseis->hide();
+    diataxh->addWidget(lblShmeiwseis);
+
+    auto* grammhTitlou = new QHBoxLayout;
+    auto* lblTitlos = new QLabel(QStringLiteral("&Τίτλος:"));
+    txtTitlos = new QLineEdit;
+    txtTitlos->setObjectName(QStringLiteral("txtTitlos"));
+    txtTitlos->setPlaceholderText(QStringLiteral("ο τίτλος που βλέπει ο μαθητής, π.χ. «Ορθογραφία Β΄ Δημοτικού»"));
+    lblTitlos->setBuddy(txtTitlos);
+    syndeseEpikyrwsh(txtTitlos, new EpikyrwshPediou([this] { return mathima_.kwdTajhs; }, true, txtTitlos));
+    connect(txtTitlos, &QLineEdit::editingFinished, this, [this] {
+        const QString neos = txtTitlos->text().normalized(QString::NormalizationForm_C);
+        if (neos != mathima_.titlos())
+            ektelesh(allaghTitlou(mathima_, neos));
+    });
+    grammhTitlou->addWidget(lblTitlos);
+    grammhTitlou->addWidget(txtTitlos, 1);
+    diataxh->addLayout(grammhTitlou);
+
+    fraEyresh = new QWidget;
+    fraEyresh->setObjectName(QStringLiteral("fraEyresh"));
+    auto* grammhEyreshs = new QHBoxLayout(fraEyresh);
+    grammhEyreshs->setContentsMargins(0, 0, 0, 0);
+    auto* lblEyr = new QLabel(QStringLiteral("&Εύρεση:"));
+    txtEyresh = new QLineEdit;
+    txtEyresh->setObjectName(QStringLiteral("txtEyresh"));
+    txtEyresh->setClearButtonEnabled(true);
+    txtEyresh->setPlaceholderText(QStringLiteral("λέξη ή μέρος λέξης"));
+    lblEyr->setBuddy(txtEyresh);
+    auto* cmdEpomeno = new QPushButton(QStringLiteral("Επόμενο"));
+    cmdEpomeno->setObjectName(QStringLiteral("cmdEyreshEpomeno"));
+    auto* cmdKleisimo = new QPushButton(QStringLiteral("Κλείσιμο"));
+    cmdKleisimo->setObjectName(QStringLiteral("cmdEyreshKleisimo"));
+    lblEyresh = new QLabel;
+    lblEyresh->setObjectName(QStringLiteral("lblEyresh"));
+    grammhEyreshs->addWidget(lblEyr);
+    grammhEyreshs->addWidget(txtEyresh, 1);
+    grammhEyreshs->addWidget(cmdEpomeno);
+    grammhEyreshs->addWidget(cmdKleisimo);
+    grammhEyreshs->addWidget(lblEyresh);
+    connect(txtEyresh, &QLineEdit::textEdited, this, [this] { eyresh(false); });
+    connect(txtEyresh, &QLineEdit::returnPressed, this, [this] { eyresh(true); });
+    connect(cmdEpomeno, &QPushButton::clicked, this, [this] { eyresh(true); });
+    connect(cmdKleisimo, &QPushButton::clicked, this, [this] {
+        fraEyresh->hide();
+        trexwnPinakasView()->setFocus();
+    });
+    fraEyresh->hide();
+    diataxh->addWidget(fraEyresh);
+
+    tblLejeis = ftiaxePinaka(modeloLejewn_, "tblLejeis", false);
+    tblKanones = ftiaxePinaka(modeloKanonwn_, "tblKanones", true);
+    tabPinakes = new QTabWidget;
+    tabPinakes->setObjectName(QStringLiteral("tabPinakes"));
+    tabPinakes->addTab(tblLejeis, QStringLiteral("Λέξεις"));
+    tabPinakes->addTab(tblKanones, QStringLiteral("Κανόνες του φακέλου"));
+    tabPinakes->setDocumentMode(true);
+    connect(tabPinakes, &QTabWidget::currentChanged, this, [this] {
+        actNeaLejh->setText(trexwnPinakas() == EidosPinaka::Lejeis ? QStringLiteral("&Νέα λέξη")
+                                                                   : QStringLiteral("&Νέος κανόνας"));
+        actNeaLejh->setIconText(QStringLiteral("Νέα γραμμή"));
+    });
+
+    fraProblhmata = new QGroupBox(QStringLiteral("Προβλήματα"));
+    fraProblhmata->setObjectName(QStringLiteral("fraProblhmata"));
+    auto* diataxhProblhmatwn = new QVBoxLayout(fraProblhmata);
+    diataxhProblhmatwn->setContentsMargins(6, 4, 6, 6);
+    lstProblhmata = new QListWidget;
+    lstProblhmata->setObjectName(QStringLiteral("lstProblhmata"));
+    lstProblhmata->setWordWrap(true);
+    lstProblhmata->setUniformItemSizes(false);
+    lstProblhmata->setAlternatingRowColors(true);
+    lstProblhmata->setIconSize(QSize(16, 16));
+    diataxhProblhmatwn->addWidget(lstProblhmata);
+    connect(lstProblhmata, &QListWidget::itemActivated, this, &Epimeleia::epiloghProblhmatos);
+    connect(lstProblhmata, &QListWidget::itemClicked, this, &Epimeleia::epiloghProblhmatos);
+
+    auto* katheta = new QSplitter(Qt::Vertical);
+    katheta->setObjectName(QStringLiteral("splKatheta"));
+    katheta->addWidget(tabPinakes);
+    katheta->addWidget(fraProblhmata);
+    katheta->setStretchFactor(0, 3);
+    katheta->setStretchFactor(1, 1);
+    katheta->setChildrenCollapsible(false);
+    diataxh->addWidget(katheta, 1);
+    setCentralWidget(kentro);
+
+    lblKatastash = new QLabel;
+    lblKatastash->setObjectName(QStringLiteral("lblKatastash"));
+    statusBar()->addPermanentWidget(lblKatastash);
+}
+
+void Epimeleia::enhmerwshTitlou()
+{
+    const QString onoma = mathima_.arxeioTajhs.isEmpty() ? QStringLiteral("Νέο μάθημα")
+                                                         : QFileInfo(mathima_.arxeioTajhs).fileName();
+    setWindowTitle(QStringLiteral("%1[*] — Βρες το λάθος — Επιμέλεια μαθημάτων").arg(onoma));
+    setWindowModified(mathima_.exeiAllages());
+}
+
+void Epimeleia::enhmerwshKatastashs()
+{
+    const int lejeis = mathima_.plhuos(EidosPinaka::Lejeis);
+    const int kanones = mathima_.plhuos(EidosPinaka::Kanones);
+    const bool utf8 = mathima_.kwdTajhs == KwdikopoihshEggrafhs::Utf8;
+    lblKatastash->setText(QStringLiteral("%1 · %2 · %3")
+                              .arg(lejeis == 1 ? QStringLiteral("1 λέξη") : QStringLiteral("%1 λέξεις").arg(lejeis),
+                                   kanones == 1 ? QStringLiteral("1 κανόνας")
+                                                : QStringLiteral("%1 κανόνες").arg(kanones),
+                                   utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1253 (Ελληνικά)")));
+    actUtf8->setChecked(utf8);
+    tabPinakes->setTabText(0, QStringLiteral("Λέξεις (%1)").arg(lejeis));
+    tabPinakes->setTabText(1, QStringLiteral("Κανόνες του φακέλου (%1)").arg(kanones));
+}
+
+void Epimeleia::deixeShmeiwseis(const QStringList& shmeiwseis)
+{
+    lblShmeiwseis->setText(shmeiwseis.join(u'\n'));
+    lblShmeiwseis->setVisible(!shmeiwseis.isEmpty());
+}
+
+void Epimeleia::ananewshProblhmatwn()
+{
+    xronometro_->stop();
+    problhmata_ = problhmataMathimatos(mathima_, xrhseis_);
+    deixeProblhmata();
+}
+
+void Epimeleia::deixeProblhmata()
+{
+    lstProblhmata->setUpdatesEnabled(false);
+    lstProblhmata->clear();
+    int sfalmata = 0;
+    for (const ProblhmaEpimeleias& p : problhmata_)
+        sfalmata += p.barythta == Barythta::Sfalma;
+    const QIcon sfalma = style()->standardIcon(QStyle::SP_MessageBoxCritical);
+    const QIcon prosoxh = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    for (qsizetype i = 0; i < problhmata_.size() && i < kMegistaProblhmata; ++i) {
+        const ProblhmaEpimeleias& p = problhmata_.at(i);
+        const bool s = p.barythta == Barythta::Sfalma;
+        auto* item = new QListWidgetItem(s ? sfalma : prosoxh,
+                                         (s ? QStringLiteral("ΣΦΑΛΜΑ — ") : QStringLiteral("ΠΡΟΣΟΧΗ — ")) + p.keimeno);
+        item->setData(Qt::UserRole, static_cast<int>(i));
+        lstProblhmata->addItem(item);
+    }
+    if (problhmata_.isEmpty()) {
+        auto* item = new QListWidgetItem(style()->standardIcon(QStyle::SP_DialogApplyButton),
+                                         QStringLiteral("Κανένα πρόβλημα: το μάθημα είναι έτοιμο για την άσκηση."));
+        item->setFlags(Qt::ItemIsEnabled);
+        lstProblhmata->addItem(item);
+    }
+    if (problhmata_.size() > kMegistaProblhmata)
+        lstProblhmata->addItem(QStringLiteral("… και άλλα %1 προβλήματα").arg(problhmata_.size() - kMegistaProblhmata));
+    lstProblhmata->setUpdatesEnabled(true);
+    const int prosoxes = static_cast<int>(problhmata_.size()) - sfalmata;
+    if (problhmata_.isEmpty()) {
+        fraProblhmata->setTitle(QStringLiteral("Προβλήματα"));
+    } else {
+        fraProblhmata->setTitle(QStringLiteral("Προβλήματα: %1, %2")
+                                    .arg(sfalmata == 1 ? QStringLiteral("1 σφάλμα")
+                                                       : QStringLiteral("%1 σφάλματα").arg(sfalmata),
+                                         prosoxes == 1 ? QStringLiteral("1 προσοχή")
+                                                       : QStringLiteral("%1 προσοχές").arg(prosoxes)));
+    }
+}
+
+void Epimeleia::epiloghProblhmatos()
+{
+    const QListWidgetItem* item = lstProblhmata->currentItem();
+    if (!item || !item->data(Qt::UserRole).isValid())
+        return;
+    const int i = item->data(Qt::UserRole).toInt();
+    if (i < 0 || i >= problhmata_.size())
+        return;
+    const ProblhmaEpimeleias& p = problhmata_.at(i);
+    if (p.titlos) {
+        txtTitlos->setFocus();
+        return;
+    }
+    if (p.grammh > 0)
+        epilogh(p.pinakas, p.grammh, 1);
+}
+
+void Epimeleia::closeEvent(QCloseEvent* event)
+{
+    if (rwthseGiaAllages())
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "mathima.h"
+#include "problhmata.h"
+#include "EpimeleiaSeams.h"
+
+#include <QMainWindow>
+
+class ModeloPinaka;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QGroupBox;
+class QTabWidget;
+class QTableView;
+class QTimer;
+class QUndoStack;
+struct Katastash;
+
+// The teachers' lesson editor: the title and the words of a class file and
+// the rules of its folder in two tables, the checker's problems listed live
+// below them, misspellings proposed beside them.
+//
+// Controls carry objectNames: txtTitlos, tblLejeis, tblKanones, lstProblhmata,
+// txtEyresh; the actions act* (actApouhkeysh, actAnairesh, ...).
+class Epimeleia : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // k: the program's lesson state, which the drill window of "Δοκιμή" uses.
+    explicit Epimeleia(Katastash& k, EpimeleiaSeams seams = {}, QWidget* parent = nullptr);
+    ~Epimeleia() override;
+
+    Mathima& mathima() { return mathima_; }
+    QUndoStack* stoiba() const { return stoiba_; }
+
+    // Opens the class file (asking first about unsaved changes); false when
+    // it was not opened.
+    bool anoigma(const QString& diadromh);
+    // A new lesson in the folder.
+    void neoMathima(const QString& fakelos);
+    // Ctrl+S: saves at the lesson's path, or asks for one. False when nothing was saved.
+    bool apouhkeysh();
+    bool apouhkeyshWs();
+    // Runs the problem analysis now instead of after the pause.
+    void ananewshProblhmatwn();
+    const QList<ProblhmaEpimeleias>& problhmata() const { return problhmata_; }
+    // "Δοκιμή": the drill window on the lesson as it is now.
+    void dokimh();
+
+    // Puts an edit on the undo stack and applies it.
+    void ektelesh(std::unique_ptr<Allagh> allagh);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ftiaxeEnergeies();
+    void ftiaxePlaisio();
+    QTableView* ftiaxePinaka(ModeloPinaka* modelo, const char* onoma, bool kanones);
+    void enhmerwshTitlou();
+    void enhmerwshKatastashs();
+    void deixeShmeiwseis(const QStringList& shmeiwseis);
+    void deixeProblhmata();
+    void epiloghProblhmatos();
+    bool rwthseGiaAllages();
+    bool grapse(const QString& diadromh);
+    QString protashOnomatos() const;
+    void ypologismosXrhsewn();
+
+    EidosPinaka trexwnPinakas() const;
+    QTableView* trexwnPinakasView() const;
+    QList<int> epilegmenesGrammes() const;
+    void epilogh(EidosPinaka p, int prwth, int plhuos);
+    void neaGrammh();
+    void diagrafh();
+    void metakinhsh(int bhma);
+    void antigrafh();
+    void epikollhsh();
+    void eyresh(bool epomenh);
+    void allaghKwdikopoihshs(bool utf8);
+
+    Katastash& k_;
+    EpimeleiaSeams seams_;
+    Mathima mathima_;
+    QUndoStack* stoiba_ = nullptr;
+    XrhseisKanonwn xrhseis_;
+    QList<ProblhmaEpimeleias> problhmata_;
+    QTimer* xronometro_ = nullptr;
+
+    ModeloPinaka* modeloLejewn_ = nullptr;
+    ModeloPinaka* modeloKanonwn_ = nullptr;
+    QLineEdit* txtTitlos = nullptr;
+    QLabel* lblShmeiwseis = nullptr;
+    QWidget* fraEyresh = nullptr;
+    QLineEdit* txtEyresh = nullptr;
+    QLabel* lblEyresh = nullptr;
+    QTabWidget* tabPinakes = nullptr;
+    QTableView* tblLejeis = nullptr;
+    QTableView* tblKanones = nullptr;
+    QGroupBox* fraProblhmata = nullptr;
+    QListWidget* lstProblhmata = nullptr;
+    QLabel* lblKatastash = nullptr;
+
+    QAction* actNeo = nullptr;
+    QAction* actAnoigma = nullptr;
+    QAction* actApouhkeysh = nullptr;
+    QAction* actApouhkeyshWs = nullptr;
+    QAction* actUtf8 = nullptr;
+    QAction* actDokimh = nullptr;
+    QAction* actEjodos = nullptr;
+    QAction* actAnairesh = nullptr;
+    QAction* actEpanalhpsh = nullptr;
+    QAction* actAntigrafh = nullptr;
+    QAction* actEpikollhsh = nullptr;
+    QAction* actDiagrafh = nullptr;
+    QAction* actEyresh = nullptr;
+    QAction* actEyreshEpomeno = nullptr;
+    QAction* actNeaLejh = nullptr;
+    QAction* actPanw = nullptr;
+    QAction* actKatw = nullptr;
+    QAction* actSxetika = nullptr;
+};

@@ -1,0 +1,462 @@
+// The editor's file and row actions.
+#include "Epimeleia.h"
+
+#include "Form2.h"
+#include "ModeloPinaka.h"
+#include "PedioDelegate.h"
+#include "katastash.h"
+#include "keimeno.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+namespace {
+
+bool tairiazeiMeTajh(const QString& onoma)
+{
+    static const QRegularExpression motivo =
+        QRegularExpression::fromWildcard(QStringLiteral("Τάξη*.txt"), Qt::CaseSensitive);
+    return motivo.match(onoma).hasMatch();
+}
+
+QString plhuosLejewn(int n, EidosPinaka p)
+{
+    if (p == EidosPinaka::Lejeis)
+        return n == 1 ? QStringLiteral("1 λέξη") : QStringLiteral("%1 λέξεις").arg(n);
+    return n == 1 ? QStringLiteral("1 κανόνας") : QStringLiteral("%1 κανόνες").arg(n);
+}
+
+} // namespace
+
+bool Epimeleia::rwthseGiaAllages()
+{
+    if (!mathima_.exeiAllages())
+        return true;
+    const QString onoma = mathima_.arxeioTajhs.isEmpty() ? QStringLiteral("Το νέο μάθημα")
+                                                         : QStringLiteral("Το «%1»").arg(QFileInfo(mathima_.arxeioTajhs).fileName());
+    switch (seams_.allagesXwrisApouhkeysh(this, QStringLiteral("%1 έχει αλλαγές που δεν αποθηκεύτηκαν. Να "
+                                                                "αποθηκευτούν;").arg(onoma))) {
+    case EpimeleiaSeams::Apanthsh::Apouhkeysh:
+        return apouhkeysh();
+    case EpimeleiaSeams::Apanthsh::Aporripsh:
+        return true;
+    case EpimeleiaSeams::Apanthsh::Akyro:
+        break;
+    }
+    return false;
+}
+
+void Epimeleia::ypologismosXrhsewn()
+{
+    xrhseis_ = xrhseisStonFakelo(mathima_.fakelos, mathima_.arxeioTajhs);
+}
+
+bool Epimeleia::anoigma(const QString& diadromh)
+{
+    QString error;
+    QStringList shmeiwseis;
+    if (!mathima_.anoigma(diadromh, &error, &shmeiwseis)) {
+        seams_.mhnyma(this, QStringLiteral("Άνοιγμα μαθήματος"), error);
+        return false;
+    }
+    stoiba_->clear();
+    ypologismosXrhsewn();
+    deixeShmeiwseis(shmeiwseis);
+    ananewshProblhmatwn();
+    enhmerwshTitlou();
+    enhmerwshKatastashs();
+    tabPinakes->setCurrentIndex(0);
+    if (mathima_.plhuos(EidosPinaka::Lejeis) > 0)
+        tblLejeis->setCurrentIndex(tblLejeis->model()->index(0, 0));
+    tblLejeis->setFocus();
+    return true;
+}
+
+void Epimeleia::neoMathima(const QString& fakelos)
+{
+    mathima_.neo(QDir(fakelos).absolutePath());
+    stoiba_->clear();
+    ypologismosXrhsewn();
+    QStringList shmeiwseis;
+    if (!mathima_.yparxounKanones)
+        shmeiwseis << QStringLiteral("Ο φάκελος «%1» δεν έχει «kanones.txt»· θα γραφτεί με τους κανόνες που θα "
+                                     "προσθέσετε, μαζί με την τάξη.")
+                          .arg(QDir::toNativeSeparators(mathima_.fakelos));
+    deixeShmeiwseis(shmeiwseis);
+    ananewshProblhmatwn();
+    enhmerwshTitlou();
+    enhmerwshKatastashs();
+    txtTitlos->setFocus();
+}
+
+QString Epimeleia::protashOnomatos() const
+{
+    if (!mathima_.arxeioTajhs.isEmpty())
+        return mathima_.arxeioTajhs;
+    const QDir fakelos(mathima_.fakelos);
+    for (const char* gramma : {"Α", "Β", "Γ", "Δ", "Ε", "ΣΤ"}) {
+        const QString onoma = QStringLiteral("Τάξη %1.txt").arg(QString::fromUtf8(gramma));
+        if (!fakelos.exists(onoma))
+            return fakelos.filePath(onoma);
+    }
+    return fakelos.filePath(QStringLiteral("Τάξη .txt"));
+}
+
+bool Epimeleia::apouhkeysh()
+{
+    if (mathima_.arxeioTajhs.isEmpty())
+        return apouhkeyshWs();
+    return grapse(mathima_.arxeioTajhs);
+}
+
+bool Epimeleia::apouhkeyshWs()
+{
+    QString diadromh = seams_.apouhkeyshWs(this, protashOnomatos());
+    if (diadromh.isEmpty())
+        return false;
+    QFileInfo info(diadromh);
+    if (info.suffix().isEmpty()) {
+        diadromh += QStringLiteral(".txt");
+        info = QFileInfo(diadromh);
+    }
+    const QString titlos = QStringLiteral("Αποθήκευση ως");
+    if (!tairiazeiMeTajh(info.fileName())
+        && !seams_.erwthsh(this, titlos,
+                           QStringLiteral("Η άσκηση δείχνει μόνο αρχεία με όνομα «Τάξη….txt» (π.χ. «Τάξη Γ.txt»), οπότε "
+                                          "οι μαθητές δεν θα βρουν το «%1». Να αποθηκευτεί με αυτό το όνομα;")
+                               .arg(info.fileName()),
+                           QStringLiteral("Αποθήκευση")))
+        return false;
+    const bool idio = !mathima_.arxeioTajhs.isEmpty()
+        && QFileInfo(mathima_.arxeioTajhs).absoluteFilePath() == info.absoluteFilePath();
+    if (info.exists() && !idio
+        && !seams_.erwthsh(this, titlos,
+                           QStringLiteral("Το «%1» υπάρχει ήδη. Να αντικατασταθεί από αυτό το μάθημα;").arg(info.fileName()),
+                           QStringLiteral("Αντικατάσταση")))
+        return false;
+    const QString kanones = QDir(info.absolutePath()).filePath(QStringLiteral("kanones.txt"));
+    if (QDir::cleanPath(info.absolutePath()) != QDir::cleanPath(mathima_.fakelos) && QFileInfo::exists(kanones)) {
+        const auto dikoiMas = mathima_.bytesKanonwn();
+        const auto ekei = readFileBytes(kanones);
+        if (dikoiMas && ekei && *dikoiMas != *ekei
+            && !seams_.erwthsh(this, titlos,
+                               QStringLiteral("Ο φάκελος «%1» έχει δικό του «kanones.txt», που το μοιράζονται όλες οι "
+                                              "τάξεις του. Οι κανόνες αυτού του μαθήματος θα γραφτούν στη θέση του "
+                                              "και οι αριθμοί τους θα ισχύουν για όλες. Να αντικατασταθεί;")
+                                   .arg(QDir::toNativeSeparators(info.absolutePath())),
+                               QStringLiteral("Αντικατάσταση")))
+            return false;
+    }
+    const QString palioFakelos = mathima_.fakelos;
+    if (!grapse(info.absoluteFilePath()))
+        return false;
+    if (QDir::cleanPath(palioFakelos) != QDir::cleanPath(mathima_.fakelos))
+        deixeShmeiwseis({});
+    ypologismosXrhsewn();
+    ananewshProblhmatwn();
+    return true;
+}
+
+bool Epimeleia::grapse(const QString& diadromh)
+{
+    ananewshProblhmatwn();
+    QStringList sfalmata;
+    for (const ProblhmaEpimeleias& p : problhmata_)
+        if (p.barythta == Barythta::Sfalma)
+            sfalmata << QStringLiteral("• ") + p.keimeno;
+    if (!sfalmata.isEmpty()) {
+        const qsizetype n = sfalmata.size();
+        if (n > 5) {
+            sfalmata = sfalmata.mid(0, 5);
+            sfalmata << QStringLiteral("• … και άλλα %1").arg(n - 5);
+        }
+        const QString keimeno =
+            QStringLiteral("Το μάθημα έχει %1 που θα φανούν στην άσκηση:\n\n%2\n\nΝα αποθηκευτεί όπως είναι;")
+                .arg(n == 1 ? QStringLiteral("ένα σφάλμα") : QStringLiteral("%1 σφάλματα").arg(n),
+                     sfalmata.join(u'\n'));
+        if (!seams_.erwthsh(this, QStringLiteral("Αποθήκευση με σφάλματα"), keimeno, QStringLiteral("Αποθήκευση")))
+            return false;
+    }
+    QString error;
+    if (!mathima_.apouhkeysh(diadromh, *seams_.grafeas, &error)) {
+        seams_.mhnyma(this, QStringLiteral("Η αποθήκευση απέτυχε"),
+                      error + QStringLiteral("\n\nΤα αρχεία που υπήρχαν έμειναν όπως ήταν."));
+        return false;
+    }
+    stoiba_->setClean();
+    enhmerwshTitlou();
+    statusBar()->showMessage(QStringLiteral("Αποθηκεύτηκε: %1").arg(QDir::toNativeSeparators(diadromh)), 6000);
+    return true;
+}
+
+void Epimeleia::allaghKwdikopoihshs(bool utf8)
+{
+    const auto nea = utf8 ? KwdikopoihshEggrafhs::Utf8 : KwdikopoihshEggrafhs::Windows1253;
+    if (!utf8) {
+        QString giati;
+        const bool tajh = kanonikhTajh(mathima_.titlos(), mathima_.pinakas(EidosPinaka::Lejeis), nea, &giati).has_value();
+        const bool kanones = tajh && kanonikoiKanones(mathima_.pinakas(EidosPinaka::Kanones), nea, &giati).has_value();
+        if (!tajh || !kanones) {
+            actUtf8->setChecked(true);
+            seams_.mhnyma(this, QStringLiteral("Αποθήκευση σε Windows-1253"),
+                          QStringLiteral("Το μάθημα έχει χαρακτήρες που δεν γράφονται στην ελληνική κωδικοσελίδα "
+                                         "Windows-1253, οπότε μένει σε UTF-8.\n\n%1").arg(giati));
+            return;
+        }
+    }
+    mathima_.oriseKwdikopoihsh(nea);
+}
+
+EidosPinaka Epimeleia::trexwnPinakas() const
+{
+    return tabPinakes->currentIndex() == 1 ? EidosPinaka::Kanones : EidosPinaka::Lejeis;
+}
+
+QTableView* Epimeleia::trexwnPinakasView() const
+{
+    return trexwnPinakas() == EidosPinaka::Kanones ? tblKanones : tblLejeis;
+}
+
+QList<int> Epimeleia::epilegmenesGrammes() const
+{
+    QTableView* t = trexwnPinakasView();
+    QList<int> grammes;
+    for (const QModelIndex& i : t->selectionModel()->selectedIndexes())
+        grammes << i.row() + 1;
+    if (grammes.isEmpty() && t->currentIndex().isValid())
+        grammes << t->currentIndex().row() + 1;
+    std::sort(grammes.begin(), grammes.end());
+    grammes.erase(std::unique(grammes.begin(), grammes.end()), grammes.end());
+    return grammes;
+}
+
+void Epimeleia::epilogh(EidosPinaka p, int prwth, int plhuos)
+{
+    tabPinakes->setCurrentIndex(p == EidosPinaka::Kanones ? 1 : 0);
+    QTableView* t = p == EidosPinaka::Kanones ? tblKanones : tblLejeis;
+    const int n = t->model()->rowCount();
+    if (n == 0 || prwth < 1)
+        return;
+    prwth = std::min(prwth, n);
+    const int teleytaia = std::min(prwth + plhuos - 1, n);
+    const int sthlh = std::max(t->currentIndex().column(), 0);
+    t->setCurrentIndex(t->model()->index(prwth - 1, sthlh));
+    t->selectionModel()->select(QItemSelection(t->model()->index(prwth - 1, 0), t->model()->index(teleytaia - 1, 2)),
+                                QItemSelectionModel::ClearAndSelect);
+    t->scrollTo(t->model()->index(prwth - 1, sthlh));
+    t->setFocus();
+}
+
+void Epimeleia::neaGrammh()
+{
+    const EidosPinaka p = trexwnPinakas();
+    QTableView* t = trexwnPinakasView();
+    const int plhuos = mathima_.plhuos(p);
+    if (plhuos >= (p == EidosPinaka::Lejeis ? kMegistesLejeis : kMegistoiKanones)) {
+        seams_.mhnyma(this, QStringLiteral("Νέα γραμμή"),
+                      QStringLiteral("Το αρχείο χωράει έως %1.").arg(plhuosLejewn(plhuos, p)));
+        return;
+    }
+    // Words go after the current row; rules only at the end, where a new
+    // number changes no other.
+    int uesh = plhuos + 1;
+    if (p == EidosPinaka::Lejeis && t->currentIndex().isValid())
+        uesh = t->currentIndex().row() + 2;
+    GrammhPinaka nea{};
+    if (p == EidosPinaka::Lejeis)
+        nea[3] = QStringLiteral("0");
+    ektelesh(eisagwghGrammwn(p, uesh, {nea}));
+    t->setCurrentIndex(t->model()->index(uesh - 1, 0));
+    t->scrollTo(t->currentIndex());
+    t->setFocus();
+    t->edit(t->currentIndex());
+}
+
+void Epimeleia::diagrafh()
+{
+    const EidosPinaka p = trexwnPinakas();
+    const QList<int> grammes = epilegmenesGrammes();
+    if (grammes.isEmpty())
+        return;
+    if (p == EidosPinaka::Kanones) {
+        QList<int> allazoun;
+        for (int k = grammes.first(); k <= mathima_.plhuos(p); ++k)
+            allazoun << k;
+        const QString giati = giatiOxiAllaghAriumwn(mathima_, xrhseis_, allazoun);
+        if (!giati.isEmpty()) {
+            seams_.mhnyma(this, QStringLiteral("Διαγραφή κανόνων"),
+                          QStringLiteral("Δεν διαγράφεται: η διαγραφή θα άλλαζε τους αριθμούς των κανόνων από τον %1 "
+                                         "και πέρα.\n\n%2\n\nΑλλάξτε πρώτα τον κανόνα αυτών των λέξεων· ένας κανόνας "
+                                         "στο τέλος διαγράφεται όταν δεν τον χρησιμοποιεί καμία λέξη.")
+                              .arg(grammes.first())
+                              .arg(giati));
+            return;
+        }
+    }
+    ektelesh(diagrafhGrammwn(mathima_, p, grammes));
+    epilogh(p, std::min(grammes.first(), mathima_.plhuos(p)), 1);
+}
+
+void Epimeleia::metakinhsh(int bhma)
+{
+    const EidosPinaka p = trexwnPinakas();
+    const QList<int> grammes = epilegmenesGrammes();
+    if (grammes.isEmpty())
+        return;
+    const int prwth = grammes.first();
+    const int plhuos = grammes.last() - prwth + 1;
+    if ((bhma < 0 && prwth <= 1) || (bhma > 0 && grammes.last() >= mathima_.plhuos(p)))
+        return;
+    if (p == EidosPinaka::Kanones) {
+        QList<int> allazoun;
+        for (int k = bhma < 0 ? prwth - 1 : prwth; k <= (bhma < 0 ? grammes.last() : grammes.last() + 1); ++k)
+            allazoun << k;
+        const QString giati = giatiOxiAllaghAriumwn(mathima_, xrhseis_, allazoun);
+        if (!giati.isEmpty()) {
+            seams_.mhnyma(this, QStringLiteral("Μετακίνηση κανόνων"),
+                          QStringLiteral("Δεν μετακινείται: θα άλλαζαν οι αριθμοί των κανόνων.\n\n%1").arg(giati));
+            return;
+        }
+    }
+    ektelesh(metakinhshGrammwn(p, prwth, plhuos, bhma));
+    epilogh(p, prwth + bhma, plhuos);
+}
+
+void Epimeleia::antigrafh()
+{
+    const EidosPinaka p = trexwnPinakas();
+    QList<GrammhPinaka> grammes;
+    for (const int g : epilegmenesGrammes())
+        grammes << mathima_.pinakas(p)[g];
+    if (grammes.isEmpty())
+        return;
+    QApplication::clipboard()->setText(seTSV(grammes));
+    statusBar()->showMessage(QStringLiteral("Αντιγράφηκαν %1 (χωρισμένες με στηλοθέτες, για λογιστικό φύλλο).")
+                                 .arg(plhuosLejewn(static_cast<int>(grammes.size()), p)),
+                             5000);
+}
+
+void Epimeleia::epikollhsh()
+{
+    const EidosPinaka p = trexwnPinakas();
+    QList<GrammhPinaka> grammes = apoTSV(QApplication::clipboard()->text());
+    if (grammes.isEmpty())
+        return;
+    const KwdikopoihshEggrafhs kwd = p == EidosPinaka::Lejeis ? mathima_.kwdTajhs : mathima_.kwdKanonwn;
+    for (qsizetype r = 0; r < grammes.size(); ++r) {
+        for (int c = 1; c <= 3; ++c) {
+            QString& keimeno = grammes[r][c];
+            keimeno = keimeno.normalized(QString::NormalizationForm_C);
+            const QString giati = giatiOxiPedio(keimeno, kwd, p == EidosPinaka::Kanones);
+            if (!giati.isEmpty()) {
+                seams_.mhnyma(this, QStringLiteral("Επικόλληση"),
+                              QStringLiteral("Δεν επικολλήθηκε τίποτα: στη γραμμή %1 του κειμένου, το «%2» %3")
+                                  .arg(r + 1)
+                                  .arg(keimeno, logosMeOdhgia(giati)));
+                return;
+            }
+        }
+    }
+    const int megisto = p == EidosPinaka::Lejeis ? kMegistesLejeis : kMegistoiKanones;
+    if (mathima_.plhuos(p) + grammes.size() > megisto) {
+        seams_.mhnyma(this, QStringLiteral("Επικόλληση"),
+                      QStringLiteral("Δεν επικολλήθηκε τίποτα: το αρχείο χωράει έως %1.").arg(plhuosLejewn(megisto, p)));
+        return;
+    }
+    QTableView* t = trexwnPinakasView();
+    int uesh = mathima_.plhuos(p) + 1;
+    if (p == EidosPinaka::Lejeis && t->currentIndex().isValid())
+        uesh = t->currentIndex().row() + 2;
+    const int n = static_cast<int>(grammes.size());
+    ektelesh(eisagwghGrammwn(p, uesh, std::move(grammes)));
+    epilogh(p, uesh, n);
+    statusBar()->showMessage(QStringLiteral("Επικολλήθηκαν %1.").arg(plhuosLejewn(n, p)), 5000);
+}
+
+void Epimeleia::eyresh(bool epomenh)
+{
+    const QString zhtoumeno = txtEyresh->text();
+    lblEyresh->clear();
+    if (zhtoumeno.isEmpty())
+        return;
+    const EidosPinaka p = trexwnPinakas();
+    QTableView* t = trexwnPinakasView();
+    const int n = mathima_.plhuos(p);
+    if (n == 0) {
+        lblEyresh->setText(QStringLiteral("δεν βρέθηκε"));
+        return;
+    }
+    const int trexousa = t->currentIndex().isValid() ? t->currentIndex().row() + 1 : 0;
+    const int arxh = epomenh ? trexousa + 1 : std::max(trexousa, 1);
+    for (int i = 0; i < n; ++i) {
+        const int g = (arxh - 1 + i) % n + 1;
+        for (int c = 1; c <= 3; ++c) {
+            if (mathima_.pedio(p, g, c).contains(zhtoumeno, Qt::CaseInsensitive)) {
+                t->setCurrentIndex(t->model()->index(g - 1, c - 1));
+                t->scrollTo(t->currentIndex());
+                if (g < arxh && epomenh)
+                    lblEyresh->setText(QStringLiteral("από την αρχή"));
+                return;
+            }
+        }
+    }
+    lblEyresh->setText(QStringLiteral("δεν βρέθηκε"));
+}
+
+void Epimeleia::dokimh()
+{
+    // The drill reads files: the lesson as it is now goes into a folder of its
+    // own, which lives as long as the drill window.
+    auto fakelos = std::make_shared<QTemporaryDir>();
+    QString error;
+    const auto tajh = mathima_.bytesTajhs(&error);
+    const auto kanones = tajh ? mathima_.bytesKanonwn(&error) : std::nullopt;
+    const QString diadromh = fakelos->filePath(QStringLiteral("Τάξη.txt"));
+    SaveFileGrafeas grafeas;
+    if (!fakelos->isValid() || !tajh || !kanones
+        || !grafeas.grapse({{diadromh, *tajh}, {fakelos->filePath(QStringLiteral("kanones.txt")), *kanones}}, &error)) {
+        seams_.mhnyma(this, QStringLiteral("Δοκιμή"), QStringLiteral("Η άσκηση δεν άνοιξε. %1").arg(error));
+        return;
+    }
+    k_.ArxeioTajhs = diadromh;
+    k_.ArxeioKanonvn = fakelos->filePath(QStringLiteral("kanones.txt"));
+    k_.Sostes = 0;
+    k_.Lauh = 0;
+    k_.AnamonhApanthshs = 0;
+
+    auto parathyro = std::make_shared<QPointer<Form2>>();
+    DrillSeams seams = seams_.askhsh;
+    // "ΤΕΛΟΣ" and closing the drill window end the try, not the program.
+    seams.telos = [parathyro] {
+        if (*parathyro) {
+            (*parathyro)->hide();
+            (*parathyro)->deleteLater();
+        }
+    };
+    auto* form2 = new Form2(k_, seams);
+    *parathyro = form2;
+    if (!form2->Form_Load()) {
+        delete form2;
+        return;
+    }
+    form2->setWindowTitle(form2->windowTitle() + QStringLiteral(" — Δοκιμή"));
+    connect(form2, &QObject::destroyed, this, [this, fakelos] {
+        setEnabled(true);
+        activateWindow();
+        raise();
+    });
+    setEnabled(false);
+    form2->showMaximized();
+}

@@ -1,0 +1,152 @@
+#include "ModeloPinaka.h"
+
+#include "keimeno.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QRegularExpression>
+
+ModeloPinaka::ModeloPinaka(Mathima& m, EidosPinaka p, Ektelesh ektelesh, QObject* parent)
+    : QAbstractTableModel(parent), m_(m), p_(p), ektelesh_(std::move(ektelesh))
+{
+    connect(&m_, &Mathima::thaAllaxoynOla, this, [this] { beginResetModel(); });
+    connect(&m_, &Mathima::allaxanOla, this, [this] { endResetModel(); });
+    connect(&m_, &Mathima::pedioAllaxe, this, [this](EidosPinaka p, int grammh, int sthlh) {
+        if (p == p_)
+            emit dataChanged(index(grammh - 1, sthlh - 1), index(grammh - 1, sthlh - 1));
+        else if (p_ == EidosPinaka::Lejeis && sthlh == 1 && rowCount() > 0)
+            emit dataChanged(index(0, 2), index(rowCount() - 1, 2)); // a rule's words show in the rule column
+    });
+    connect(&m_, &Mathima::thaMpoun, this, [this](EidosPinaka p, int uesh, int n) {
+        if (p == p_)
+            beginInsertRows({}, uesh - 1, uesh + n - 2);
+    });
+    connect(&m_, &Mathima::mphkan, this, [this](EidosPinaka p) {
+        if (p == p_)
+            endInsertRows();
+        else if (rowCount() > 0)
+            emit dataChanged(index(0, 2), index(rowCount() - 1, 2));
+    });
+    connect(&m_, &Mathima::thaBgoun, this, [this](EidosPinaka p, int uesh, int n) {
+        if (p == p_)
+            beginRemoveRows({}, uesh - 1, uesh + n - 2);
+    });
+    connect(&m_, &Mathima::bghkan, this, [this](EidosPinaka p) {
+        if (p == p_)
+            endRemoveRows();
+        else if (rowCount() > 0)
+            emit dataChanged(index(0, 2), index(rowCount() - 1, 2));
+    });
+    connect(&m_, &Mathima::thaMetakinhthei, this, [this](EidosPinaka p, int apo, int pros) {
+        if (p == p_)
+            beginMoveRows({}, apo - 1, apo - 1, {}, pros - 1);
+    });
+    connect(&m_, &Mathima::metakinhthike, this, [this](EidosPinaka p) {
+        if (p == p_)
+            endMoveRows();
+        else if (rowCount() > 0)
+            emit dataChanged(index(0, 2), index(rowCount() - 1, 2));
+    });
+}
+
+int ModeloPinaka::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_.plhuos(p_);
+}
+
+int ModeloPinaka::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 3;
+}
+
+QString ModeloPinaka::syntomosKanonas(const Mathima& m, int kanonas)
+{
+    if (kanonas == 0)
+        return QStringLiteral("0 · χωρίς κανόνα");
+    if (kanonas < 0 || kanonas > m.plhuos(EidosPinaka::Kanones))
+        return QStringLiteral("%1 · δεν υπάρχει τέτοιος κανόνας").arg(kanonas);
+    QString keimeno = m.pedio(EidosPinaka::Kanones, kanonas, 1).simplified();
+    constexpr qsizetype megisto = 48;
+    if (keimeno.size() > megisto) {
+        keimeno.truncate(megisto);
+        const qsizetype keno = keimeno.lastIndexOf(u' ');
+        if (keno > megisto / 2)
+            keimeno.truncate(keno);
+        keimeno += u'…';
+    }
+    return QStringLiteral("%1 · %2").arg(kanonas).arg(keimeno);
+}
+
+QVariant ModeloPinaka::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const int grammh = index.row() + 1;
+    const int sthlh = index.column() + 1;
+    const QString& keimeno = m_.pedio(p_, grammh, sthlh);
+    const bool sthlhKanona = p_ == EidosPinaka::Lejeis && sthlh == 3;
+    switch (role) {
+    case Qt::DisplayRole:
+        if (sthlhKanona) {
+            static const QRegularExpression akeraios(QStringLiteral("^[0-9]+$"));
+            if (akeraios.match(keimeno).hasMatch())
+                return syntomosKanonas(m_, numberFromText(keimeno));
+        }
+        return keimeno;
+    case Qt::EditRole:
+        return keimeno;
+    case Qt::ToolTipRole:
+        if (sthlhKanona) {
+            const int n = numberFromText(keimeno);
+            if (n > 0 && n <= m_.plhuos(EidosPinaka::Kanones))
+                return m_.pedio(EidosPinaka::Kanones, n, 1);
+        }
+        return {};
+    case Qt::ForegroundRole:
+        if (sthlhKanona && (keimeno == u"0" || keimeno.isEmpty()))
+            return QBrush(QColor(0x6b, 0x6b, 0x6b));
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant ModeloPinaka::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    static const char* const lejeis[] = {"Σωστή γραφή", "Λάθος γραφή", "Κανόνας"};
+    static const char* const kanones[] = {"Κανόνας", "Παραδείγματα", "Εξαιρέσεις"};
+    if (section < 0 || section > 2)
+        return {};
+    return QString::fromUtf8(p_ == EidosPinaka::Lejeis ? lejeis[section] : kanones[section]);
+}
+
+Qt::ItemFlags ModeloPinaka::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
+}
+
+bool ModeloPinaka::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || index.row() >= rowCount())
+        return false;
+    const QString neo = value.toString().normalized(QString::NormalizationForm_C);
+    const int grammh = index.row() + 1;
+    const int sthlh = index.column() + 1;
+    const KwdikopoihshEggrafhs kwd = p_ == EidosPinaka::Lejeis ? m_.kwdTajhs : m_.kwdKanonwn;
+    const QString giati = giatiOxiPedio(neo, kwd, p_ == EidosPinaka::Kanones);
+    if (!giati.isEmpty()) {
+        emit arnhsh(index, giati);
+        return false;
+    }
+    if (neo == m_.pedio(p_, grammh, sthlh))
+        return true;
+    ektelesh_(allaghPediou(m_, p_, grammh, sthlh, neo));
+    return true;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "mathima.h"
+
+#include <QAbstractTableModel>
+
+#include <functional>
+#include <memory>
+
+// One table of the lesson (its words or its folder's rules) for a QTableView.
+// Edits go through `ektelesh`, which puts them on the undo stack; the model
+// follows the lesson's own signals, so undo and redo show at once.
+class ModeloPinaka : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    using Ektelesh = std::function<void(std::unique_ptr<Allagh>)>;
+    ModeloPinaka(Mathima& m, EidosPinaka p, Ektelesh ektelesh, QObject* parent = nullptr);
+
+    EidosPinaka eidos() const { return p_; }
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Text the files cannot hold is refused: false, and `arnhsh` says why.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // The words of a rule for the rule column: "3 · Τα ρήματα σε -ώνω…".
+    static QString syntomosKanonas(const Mathima& m, int kanonas);
+
+signals:
+    void arnhsh(const QModelIndex& index, const QString& giati);
+
+private:
+    Mathima& m_;
+    EidosPinaka p_;
+    Ektelesh ektelesh_;
+};

@@ -1,0 +1,83 @@
+#include "problhmata.h"
+
+#include "keimeno.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+// The checker speaks of lines of the file; the editor of its words, which in
+// the canonical form stand from line 3.
+QString seLejeis(QString keimeno)
+{
+    static const QRegularExpression grammh(QStringLiteral("στη γραμμή (\\d+)"));
+    QString apotelesma;
+    qsizetype teleytaio = 0;
+    for (auto it = grammh.globalMatch(keimeno); it.hasNext();) {
+        const auto m = it.next();
+        const int n = m.captured(1).toInt();
+        apotelesma += keimeno.mid(teleytaio, m.capturedStart() - teleytaio);
+        apotelesma += n >= 3 ? QStringLiteral("στη λέξη %1").arg(n - 2) : m.captured(0);
+        teleytaio = m.capturedEnd();
+    }
+    return apotelesma + keimeno.mid(teleytaio);
+}
+
+} // namespace
+
+QList<ProblhmaEpimeleias> problhmataMathimatos(const Mathima& m, const XrhseisKanonwn& alloi)
+{
+    QList<ProblhmaEpimeleias> lista;
+    QString giati;
+    auto tajh = m.bytesTajhs(&giati);
+    if (!tajh) {
+        lista.append({Barythta::Sfalma, EidosPinaka::Lejeis, 0, false,
+                      QStringLiteral("Δεν αποθηκεύεται: %1").arg(giati)});
+        tajh = kanonikhTajh(m.titlos(), m.pinakas(EidosPinaka::Lejeis), KwdikopoihshEggrafhs::Utf8);
+    }
+    auto kanones = m.bytesKanonwn(&giati);
+    if (!kanones) {
+        lista.append({Barythta::Sfalma, EidosPinaka::Kanones, 0, false,
+                      QStringLiteral("Οι κανόνες δεν αποθηκεύονται: %1").arg(giati)});
+        kanones = kanonikoiKanones(m.pinakas(EidosPinaka::Kanones), KwdikopoihshEggrafhs::Utf8);
+    }
+
+    if (tajh) {
+        const QString onoma = m.arxeioTajhs.isEmpty() ? QStringLiteral("Τάξη.txt") : m.arxeioTajhs;
+        const AnaforaArxeiou a =
+            ElegxosTajhs(onoma, *tajh, kanones ? kanonesGiaTajh(*kanones) : KanonesGiaTajh{});
+        for (const Problhma& p : a.problhmata) {
+            ProblhmaEpimeleias e{p.barythta, EidosPinaka::Lejeis, 0, p.grammh == 1, {}};
+            QString pou;
+            if (p.grammh >= 3) {
+                e.grammh = p.grammh - 2;
+                pou = QStringLiteral("Λέξη %1").arg(e.grammh);
+            } else if (p.grammh == 1) {
+                pou = QStringLiteral("Τίτλος");
+            } else {
+                pou = QStringLiteral("Μάθημα");
+            }
+            e.keimeno = pou + QStringLiteral(": ") + seLejeis(p.keimeno);
+            lista.append(e);
+        }
+    }
+    if (kanones) {
+        XrhshKanonvn xrhsh;
+        xrhsh.olesOiTajeis = true;
+        for (int r = 1; r <= m.plhuos(EidosPinaka::Lejeis); ++r)
+            xrhsh.kanones.insert(numberFromText(m.pedio(EidosPinaka::Lejeis, r, 3)));
+        for (auto it = alloi.cbegin(); it != alloi.cend(); ++it)
+            xrhsh.kanones.insert(it.key());
+        const AnaforaArxeiou a = ElegxosKanonvn(QStringLiteral("kanones.txt"), *kanones, xrhsh);
+        for (const Problhma& p : a.problhmata) {
+            ProblhmaEpimeleias e{p.barythta, EidosPinaka::Kanones, 0, false, {}};
+            if (p.grammh >= 2)
+                e.grammh = (p.grammh - 2) / 3 + 1;
+            e.keimeno = (e.grammh > 0 ? QStringLiteral("Κανόνας %1: ").arg(e.grammh) : QStringLiteral("Κανόνες: "))
+                + p.keimeno;
+            lista.append(e);
+        }
+    }
+    return lista;
+}

@@ -1,0 +1,473 @@
+#include "Epimeleia.h"
+#include "Form2.h"
+#include "ModeloPinaka.h"
+#include "eggrafh.h"
+#include "katastash.h"
+#include "skripto.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+namespace {
+
+QByteArray periexomeno(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void grapse(const QString& path, const QString& text)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(toWindows1253(text));
+}
+
+// A writer that fails as a full disk does, or records what it was given.
+class DokimastikosGrafeas final : public GrafeasArxeiwn {
+public:
+    bool apotyxia = false;
+    QList<EggrafhArxeiou> egrapse;
+    bool grapse(const QList<EggrafhArxeiou>& arxeia, QString* error) override
+    {
+        if (apotyxia) {
+            *error = QStringLiteral("Το «Τάξη Α.txt» δεν αποθηκεύτηκε: η εγγραφή απέτυχε — μήπως γέμισε ο δίσκος;");
+            return false;
+        }
+        egrapse = arxeia;
+        return SaveFileGrafeas().grapse(arxeia, error);
+    }
+};
+
+// A folder with two class files sharing four rules, and an editor on the first.
+struct Fixture {
+    QTemporaryDir dir;
+    QString tajh;
+    Katastash k;
+    QStringList mhnymata;
+    QStringList erwthseis;
+    bool nai = true;
+    EpimeleiaSeams::Apanthsh apanthsh = EpimeleiaSeams::Apanthsh::Akyro;
+    QString apouhkeyshWs;
+    std::shared_ptr<DokimastikosGrafeas> grafeas = std::make_shared<DokimastikosGrafeas>();
+    std::unique_ptr<Epimeleia> w;
+
+    Fixture()
+    {
+        tajh = dir.filePath("Τάξη Α.txt");
+        QStringList lines{"Α΄ τάξη", "12"};
+        for (int i = 1; i <= 12; ++i)
+            lines << QStringLiteral("σωστή%1,λάθος%1,%2,").arg(i).arg(i % 4 == 0 ? 0 : i % 3 + 1);
+        grapse(tajh, crlf(lines));
+        grapse(dir.filePath("Τάξη Β.txt"), crlf({"Β", "1", "α,β,2,"}));
+        grapse(dir.filePath("kanones.txt"), crlf({"4", "Κανόνας ένα", "π1", "", "Κανόνας δύο", "π2", "",
+                                                  "Κανόνας τρία", "π3", "", "Κανόνας τέσσερα", "π4", ""}));
+        EpimeleiaSeams s;
+        s.mhnyma = [this](QWidget*, const QString&, const QString& text) { mhnymata << text; };
+        s.erwthsh = [this](QWidget*, const QString&, const QString& text, const QString&) {
+            erwthseis << text;
+            return nai;
+        };
+        s.allagesXwrisApouhkeysh = [this](QWidget*, const QString& text) {
+            erwthseis << text;
+            return apanthsh;
+        };
+        s.apouhkeyshWs = [this](QWidget*, const QString&) { return apouhkeyshWs; };
+        s.anoigmaArxeiou = [](QWidget*, const QString&) { return QString(); };
+        s.epiloghFakelou = [](QWidget*, const QString&) { return QString(); };
+        s.grafeas = grafeas;
+        s.askhsh.erwthshOriou = [](QWidget*, const QString&, const QString&) { return QString(); };
+        s.askhsh.mhnyma = [this](QWidget*, const QString&, const QString& text) { mhnymata << text; };
+        s.askhsh.hxos = [] {};
+        w = std::make_unique<Epimeleia>(k, s);
+        w->show();
+        QVERIFY(w->anoigma(tajh));
+    }
+    Mathima& m() { return w->mathima(); }
+    QTableView* lejeis() { return w->findChild<QTableView*>("tblLejeis"); }
+    QTableView* kanones() { return w->findChild<QTableView*>("tblKanones"); }
+    QAction* action(const char* name) { return w->findChild<QAction*>(name); }
+    void epilogh(QTableView* t, int prwth, int teleytaia)
+    {
+        t->setFocus();
+        t->setCurrentIndex(t->model()->index(prwth, 0));
+        t->selectionModel()->select(QItemSelection(t->model()->index(prwth, 0), t->model()->index(teleytaia, 2)),
+                                    QItemSelectionModel::ClearAndSelect);
+    }
+    QStringList sthlh1()
+    {
+        QStringList l;
+        for (int r = 1; r <= m().plhuos(EidosPinaka::Lejeis); ++r)
+            l << m().pedio(EidosPinaka::Lejeis, r, 1);
+        return l;
+    }
+};
+
+} // namespace
+
+class TestEpimeleia : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shortcuts_data();
+    void shortcuts();
+    void editsThroughTheTableUndoAndRedo();
+    void refusedWhereTyped();
+    void problemsFollowTheEdits();
+    void saveAsksFirstWithErrors();
+    void failedSaveSaysWhy();
+    void saveAsProposesAClassName();
+    void ruleNumbersAreProtected();
+    void copyAndPasteTabSeparated();
+    void find();
+    void closingAsksAboutChanges();
+    void utf8WhenAsked();
+    void tryRunsTheDrillAndComesBack();
+};
+
+void TestEpimeleia::shortcuts_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("new") << "actNeo" << QKeySequence("Ctrl+N");
+    QTest::newRow("open") << "actAnoigma" << QKeySequence("Ctrl+O");
+    QTest::newRow("save") << "actApouhkeysh" << QKeySequence("Ctrl+S");
+    QTest::newRow("save as") << "actApouhkeyshWs" << QKeySequence("Ctrl+Shift+S");
+    QTest::newRow("undo") << "actAnairesh" << QKeySequence("Ctrl+Z");
+    QTest::newRow("redo") << "actEpanalhpsh" << QKeySequence("Ctrl+Shift+Z");
+    QTest::newRow("find") << "actEyresh" << QKeySequence("Ctrl+F");
+    QTest::newRow("delete") << "actDiagrafh" << QKeySequence("Delete");
+    QTest::newRow("copy") << "actAntigrafh" << QKeySequence("Ctrl+C");
+    QTest::newRow("paste") << "actEpikollhsh" << QKeySequence("Ctrl+V");
+}
+
+void TestEpimeleia::shortcuts()
+{
+    QFETCH(QString, action);
+    QFETCH(QKeySequence, keys);
+    Fixture f;
+    QAction* a = f.w->findChild<QAction*>(action);
+    QVERIFY2(a, qPrintable(action));
+    QVERIFY(a->shortcuts().contains(keys));
+    QVERIFY(!a->text().isEmpty());
+    for (const QChar c : a->text())
+        QVERIFY2(c.script() != QChar::Script_Latin || a->text().contains("UTF-8"), qPrintable(a->text()));
+}
+
+void TestEpimeleia::editsThroughTheTableUndoAndRedo()
+{
+    Fixture f;
+    QAbstractItemModelTester tester(f.lejeis()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModel* model = f.lejeis()->model();
+    QUndoStack* stoiba = f.w->stoiba();
+    QVERIFY(!f.w->isWindowModified());
+    QVERIFY(model->setData(model->index(0, 0), QStringLiteral("ώρα")));
+    QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, 1, 1), QStringLiteral("ώρα"));
+    QVERIFY(f.w->isWindowModified());
+    QCOMPARE(f.action("actAnairesh")->text(), QStringLiteral("Αναίρεση Αλλαγή λέξης"));
+
+    f.epilogh(f.lejeis(), 2, 3);
+    f.action("actKatw")->trigger();
+    QCOMPARE(f.sthlh1().mid(0, 6), (QStringList{"ώρα", "σωστή2", "σωστή5", "σωστή3", "σωστή4", "σωστή6"}));
+    f.action("actDiagrafh")->trigger(); // the moved rows stay selected
+    QCOMPARE(f.sthlh1().mid(0, 4), (QStringList{"ώρα", "σωστή2", "σωστή5", "σωστή6"}));
+    f.action("actNeaLejh")->trigger();
+    QCOMPARE(f.m().plhuos(EidosPinaka::Lejeis), 11);
+    QCOMPARE(stoiba->count(), 4);
+
+    while (stoiba->canUndo())
+        f.action("actAnairesh")->trigger();
+    QCOMPARE(f.sthlh1().mid(0, 4), (QStringList{"σωστή1", "σωστή2", "σωστή3", "σωστή4"}));
+    QCOMPARE(f.m().plhuos(EidosPinaka::Lejeis), 12);
+    f.action("actEpanalhpsh")->trigger();
+    QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, 1, 1), QStringLiteral("ώρα"));
+
+    // The title field: one edit when typing ends; undo puts the old title back in the field.
+    auto* titlos = f.w->findChild<QLineEdit*>("txtTitlos");
+    titlos->setText(QStringLiteral("Νέος τίτλος"));
+    emit titlos->editingFinished();
+    QCOMPARE(f.m().titlos(), QStringLiteral("Νέος τίτλος"));
+    f.action("actAnairesh")->trigger();
+    QCOMPARE(titlos->text(), QStringLiteral("Α΄ τάξη"));
+}
+
+// Commas, line breaks and characters without a Windows-1253 byte never get in.
+void TestEpimeleia::refusedWhereTyped()
+{
+    Fixture f;
+    QAbstractItemModel* model = f.lejeis()->model();
+    auto* modelo = qobject_cast<ModeloPinaka*>(model);
+    QSignalSpy arnhseis(modelo, &ModeloPinaka::arnhsh);
+    QVERIFY(!model->setData(model->index(0, 0), QStringLiteral("α,β")));
+    QVERIFY(!model->setData(model->index(0, 1), QStringLiteral("ἀήρ")));
+    QCOMPARE(arnhseis.size(), 2);
+    QVERIFY(arnhseis.at(0).at(1).toString().contains(QStringLiteral("κόμμα")));
+    QVERIFY(arnhseis.at(1).at(1).toString().contains(QStringLiteral("UTF-8")));
+    QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, 1, 1), QStringLiteral("σωστή1"));
+    QCOMPARE(f.w->stoiba()->count(), 0);
+
+    // In the cell editor the refused character does not appear, and the tooltip says why.
+    f.lejeis()->setFocus();
+    f.lejeis()->setCurrentIndex(model->index(0, 0));
+    f.lejeis()->edit(model->index(0, 0));
+    auto* pedio = f.lejeis()->findChild<QLineEdit*>("txtPedio");
+    QVERIFY(pedio);
+    pedio->setText(QStringLiteral("ώρα"));
+    QTest::keyClick(pedio, Qt::Key_Comma);
+    QCOMPARE(pedio->text(), QStringLiteral("ώρα"));
+    QVERIFY2(pedio->toolTip().contains(QStringLiteral("κόμμα")), qPrintable(pedio->toolTip()));
+    QTest::keyClick(pedio, Qt::Key_Return);
+    QTRY_COMPARE(f.m().pedio(EidosPinaka::Lejeis, 1, 1), QStringLiteral("ώρα"));
+
+    // The title may hold a comma, not a character outside the code page.
+    auto* titlos = f.w->findChild<QLineEdit*>("txtTitlos");
+    titlos->setFocus();
+    titlos->setText(QStringLiteral("Α"));
+    QTest::keyClick(titlos, Qt::Key_Comma);
+    QCOMPARE(titlos->text(), QStringLiteral("Α,"));
+    QTest::sendKeyEvent(QTest::KeyAction::Click, titlos, Qt::Key_unknown, QStringLiteral("ж"), Qt::NoModifier);
+    QCOMPARE(titlos->text(), QStringLiteral("Α,"));
+    QVERIFY(titlos->toolTip().contains(QStringLiteral("Αποθήκευση σε UTF-8")));
+}
+
+void TestEpimeleia::problemsFollowTheEdits()
+{
+    Fixture f;
+    auto* lista = f.w->findChild<QListWidget*>("lstProblhmata");
+    // Rule 4 is named by no class file of the folder.
+    QCOMPARE(lista->count(), 1);
+    QCOMPARE(lista->item(0)->text(), QStringLiteral("ΠΡΟΣΟΧΗ — Κανόνας 4: ο κανόνας 4 «Κανόνας τέσσερα» δεν τον "
+                                                    "χρησιμοποιεί καμία τάξη του φακέλου"));
+    QAbstractItemModel* model = f.lejeis()->model();
+    QVERIFY(model->setData(model->index(6, 1), QString()));
+    QVERIFY(model->setData(model->index(8, 2), QStringLiteral("4")));
+    QVERIFY(model->setData(model->index(9, 2), QStringLiteral("9")));
+    // After the pause, without anything else happening.
+    QTRY_COMPARE(lista->count(), 2);
+    QCOMPARE(lista->item(0)->text(),
+             QStringLiteral("ΣΦΑΛΜΑ — Λέξη 7: λείπει η λάθος γραφή: «σωστή7», «», «2» — η ερώτηση θα δείξει κενό"));
+    QVERIFY(lista->item(1)->text().startsWith(QStringLiteral("ΠΡΟΣΟΧΗ — Λέξη 10: ο κανόνας 9 δεν υπάρχει")));
+    // A rule no class file names any more is named in the rules' problems.
+    f.epilogh(f.lejeis(), 0, 11);
+    f.action("actDiagrafh")->trigger();
+    f.w->ananewshProblhmatwn();
+    QStringList keimena;
+    for (int i = 0; i < lista->count(); ++i)
+        keimena << lista->item(i)->text();
+    QVERIFY(keimena.contains(QStringLiteral("ΠΡΟΣΟΧΗ — Κανόνας 3: ο κανόνας 3 «Κανόνας τρία» δεν τον χρησιμοποιεί "
+                                            "καμία τάξη του φακέλου")));
+    QVERIFY(!keimena.join('\n').contains(QStringLiteral("Κανόνας 2:")));
+    f.action("actAnairesh")->trigger();
+    f.w->ananewshProblhmatwn();
+
+    // An entry selects its row.
+    lista->setCurrentRow(1);
+    emit lista->itemClicked(lista->item(1));
+    QCOMPARE(f.lejeis()->currentIndex().row(), 9);
+}
+
+void TestEpimeleia::saveAsksFirstWithErrors()
+{
+    Fixture f;
+    const QByteArray prin = periexomeno(f.tajh);
+    QAbstractItemModel* model = f.lejeis()->model();
+    QVERIFY(model->setData(model->index(2, 1), model->index(2, 0).data()));
+    f.nai = false;
+    f.action("actApouhkeysh")->trigger();
+    QCOMPARE(f.erwthseis.size(), 1);
+    QVERIFY2(f.erwthseis.first().contains(QStringLiteral("ένα σφάλμα")) && f.erwthseis.first().contains("Λέξη 3"),
+             qPrintable(f.erwthseis.first()));
+    QCOMPARE(periexomeno(f.tajh), prin);
+    QVERIFY(f.w->isWindowModified());
+    f.nai = true;
+    f.action("actApouhkeysh")->trigger();
+    QVERIFY(!f.w->isWindowModified());
+    QVERIFY(periexomeno(f.tajh).contains(toWindows1253("σωστή3,σωστή3,")));
+    // Rules that did not change are not written again.
+    QCOMPARE(f.grafeas->egrapse.size(), 1);
+}
+
+void TestEpimeleia::failedSaveSaysWhy()
+{
+    Fixture f;
+    const QByteArray prin = periexomeno(f.tajh);
+    QAbstractItemModel* model = f.lejeis()->model();
+    QVERIFY(model->setData(model->index(0, 0), QStringLiteral("ώρα")));
+    f.grafeas->apotyxia = true;
+    QVERIFY(!f.w->apouhkeysh());
+    QCOMPARE(f.mhnymata.size(), 1);
+    QVERIFY(f.mhnymata.first().contains(QStringLiteral("γέμισε ο δίσκος")));
+    QVERIFY(f.mhnymata.first().contains(QStringLiteral("έμειναν όπως ήταν")));
+    QVERIFY(f.w->isWindowModified());
+    QCOMPARE(periexomeno(f.tajh), prin);
+}
+
+void TestEpimeleia::saveAsProposesAClassName()
+{
+    Fixture f;
+    QString protash;
+    EpimeleiaSeams s;
+    s.apouhkeyshWs = [&](QWidget*, const QString& p) {
+        protash = p;
+        return QString();
+    };
+    s.mhnyma = [](QWidget*, const QString&, const QString&) {};
+    Katastash k;
+    Epimeleia w(k, s);
+    w.neoMathima(f.dir.path());
+    QVERIFY(!w.apouhkeysh());
+    QCOMPARE(protash, f.dir.filePath("Τάξη Γ.txt")); // Α and Β are taken
+
+    // A name the start window would not list is asked about.
+    f.apouhkeyshWs = f.dir.filePath("lesson.txt");
+    f.nai = false;
+    QVERIFY(!f.w->apouhkeyshWs());
+    QVERIFY(f.erwthseis.last().contains(QStringLiteral("«Τάξη….txt»")));
+    QVERIFY(!QFile::exists(f.dir.filePath("lesson.txt")));
+    // An existing file is replaced only when the teacher says so.
+    f.apouhkeyshWs = f.dir.filePath("Τάξη Β.txt");
+    QVERIFY(!f.w->apouhkeyshWs());
+    QVERIFY(f.erwthseis.last().contains(QStringLiteral("υπάρχει ήδη")));
+    f.nai = true;
+    f.apouhkeyshWs = f.dir.filePath("Τάξη Δ");
+    QVERIFY(f.w->apouhkeyshWs());
+    QCOMPARE(f.m().arxeioTajhs, f.dir.filePath("Τάξη Δ.txt"));
+    QCOMPARE(periexomeno(f.dir.filePath("Τάξη Δ.txt")), periexomeno(f.tajh));
+    QVERIFY(f.w->windowTitle().startsWith(QStringLiteral("Τάξη Δ.txt")));
+}
+
+void TestEpimeleia::ruleNumbersAreProtected()
+{
+    Fixture f;
+    f.w->findChild<QTabWidget*>("tabPinakes")->setCurrentIndex(1);
+    // Rule 2 is used here and by "Τάξη Β.txt": deleting rule 1 would renumber it.
+    f.epilogh(f.kanones(), 0, 0);
+    f.action("actDiagrafh")->trigger();
+    QCOMPARE(f.m().plhuos(EidosPinaka::Kanones), 4);
+    QCOMPARE(f.mhnymata.size(), 1);
+    QVERIFY2(f.mhnymata.first().contains(QStringLiteral("«Τάξη Β.txt», λέξη 1")), qPrintable(f.mhnymata.first()));
+    QVERIFY(f.mhnymata.first().contains(QStringLiteral("σε αυτό το μάθημα, λέξεις 1, 7, 10")));
+    // Moving rule 4, which no row names, up changes rule 3's number: refused as well.
+    f.epilogh(f.kanones(), 3, 3);
+    f.action("actPanw")->trigger();
+    QCOMPARE(f.mhnymata.size(), 2);
+    QCOMPARE(f.m().pedio(EidosPinaka::Kanones, 4, 1), QStringLiteral("Κανόνας τέσσερα"));
+    // The unused last rule goes; a new rule comes at the end.
+    f.action("actDiagrafh")->trigger();
+    QCOMPARE(f.m().plhuos(EidosPinaka::Kanones), 3);
+    f.action("actNeaLejh")->trigger();
+    QCOMPARE(f.m().plhuos(EidosPinaka::Kanones), 4);
+    QCOMPARE(f.kanones()->currentIndex().row(), 3);
+}
+
+void TestEpimeleia::copyAndPasteTabSeparated()
+{
+    Fixture f;
+    f.epilogh(f.lejeis(), 1, 2);
+    f.action("actAntigrafh")->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("σωστή2\tλάθος2\t3\nσωστή3\tλάθος3\t1\n"));
+    QApplication::clipboard()->setText(QStringLiteral("ώρα\tόρα\t2\r\nμέρα\tμαίρα\t0\r\n"));
+    f.epilogh(f.lejeis(), 0, 0);
+    f.action("actEpikollhsh")->trigger();
+    QCOMPARE(f.sthlh1().mid(0, 4), (QStringList{"σωστή1", "ώρα", "μέρα", "σωστή2"}));
+    QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, 2, 3), QStringLiteral("2"));
+    QCOMPARE(f.w->stoiba()->count(), 1);
+    QApplication::clipboard()->setText(QStringLiteral("καλό\tκαλλό\t0\nκακό, με κόμμα\tκ\t0\n"));
+    f.action("actEpikollhsh")->trigger();
+    QCOMPARE(f.m().plhuos(EidosPinaka::Lejeis), 14);
+    QVERIFY(f.mhnymata.last().contains(QStringLiteral("γραμμή 2")));
+}
+
+void TestEpimeleia::find()
+{
+    Fixture f;
+    f.action("actEyresh")->trigger();
+    auto* eyresh = f.w->findChild<QLineEdit*>("txtEyresh");
+    QVERIFY(eyresh->isVisible());
+    eyresh->setText(QStringLiteral("ΛΆΘΟΣ1"));
+    emit eyresh->textEdited(eyresh->text());
+    QCOMPARE(f.lejeis()->currentIndex(), f.lejeis()->model()->index(0, 1));
+    emit eyresh->returnPressed();
+    QCOMPARE(f.lejeis()->currentIndex(), f.lejeis()->model()->index(9, 1));
+    f.action("actEyreshEpomeno")->trigger();
+    QCOMPARE(f.lejeis()->currentIndex().row(), 10);
+    eyresh->setText(QStringLiteral("ανύπαρκτο"));
+    emit eyresh->textEdited(eyresh->text());
+    QCOMPARE(f.w->findChild<QLabel*>("lblEyresh")->text(), QStringLiteral("δεν βρέθηκε"));
+}
+
+void TestEpimeleia::closingAsksAboutChanges()
+{
+    Fixture f;
+    QVERIFY(f.w->close()); // nothing to save: no question
+    QVERIFY(f.erwthseis.isEmpty());
+    f.w->show();
+    QAbstractItemModel* model = f.lejeis()->model();
+    QVERIFY(model->setData(model->index(0, 0), QStringLiteral("ώρα")));
+    f.apanthsh = EpimeleiaSeams::Apanthsh::Akyro;
+    QVERIFY(!f.w->close());
+    QVERIFY(f.w->isVisible());
+    f.apanthsh = EpimeleiaSeams::Apanthsh::Apouhkeysh;
+    QVERIFY(f.w->close());
+    QVERIFY(periexomeno(f.tajh).contains(toWindows1253("ώρα,")));
+}
+
+void TestEpimeleia::utf8WhenAsked()
+{
+    Fixture f;
+    QAbstractItemModel* model = f.lejeis()->model();
+    f.action("actUtf8")->trigger();
+    QCOMPARE(f.m().kwdTajhs, KwdikopoihshEggrafhs::Utf8);
+    QVERIFY(model->setData(model->index(0, 0), QStringLiteral("ἀήρ")));
+    f.action("actUtf8")->trigger(); // back to Windows-1253: refused while ἀ is there
+    QCOMPARE(f.m().kwdTajhs, KwdikopoihshEggrafhs::Utf8);
+    QVERIFY(f.action("actUtf8")->isChecked());
+    QVERIFY(f.mhnymata.last().contains(QStringLiteral("«ἀ»")));
+    QVERIFY(f.w->apouhkeysh());
+    QVERIFY(periexomeno(f.tajh).startsWith("\xEF\xBB\xBF"));
+    QVERIFY(periexomeno(f.dir.filePath("kanones.txt")).startsWith("\xEF\xBB\xBF"));
+}
+
+// "Δοκιμή" opens the drill window on the unsaved lesson; "ΤΕΛΟΣ" closes it
+// and the editor goes on.
+void TestEpimeleia::tryRunsTheDrillAndComesBack()
+{
+    Fixture f;
+    QAbstractItemModel* model = f.lejeis()->model();
+    QVERIFY(model->setData(model->index(0, 0), QStringLiteral("ώρα")));
+    auto* titlos = f.w->findChild<QLineEdit*>("txtTitlos");
+    titlos->setText(QStringLiteral("Δοκιμαστικός"));
+    emit titlos->editingFinished();
+    QApplication::setQuitOnLastWindowClosed(true);
+    f.action("actDokimh")->trigger();
+    Form2* form2 = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* f2 = qobject_cast<Form2*>(top); f2 && f2->isVisible())
+            form2 = f2;
+    QVERIFY(form2);
+    QVERIFY(!f.w->isEnabled());
+    QCOMPARE(form2->findChild<QLabel*>("lblTitlos")->text(), QStringLiteral("Δοκιμαστικός"));
+    QCOMPARE(form2->findChild<QLabel*>("lblMetrhths")->text(), QStringLiteral("13")); // the drill shows Grammh
+    QPointer<Form2> deikths(form2);
+    form2->findChild<QPushButton*>("cmdEnd")->click();
+    QTRY_VERIFY(deikths.isNull());
+    QVERIFY(f.w->isEnabled());
+    QVERIFY(f.w->isVisible());
+    QVERIFY(f.w->isWindowModified()); // nothing was saved for the try
+    QCOMPARE(periexomeno(f.tajh).contains(toWindows1253("ώρα,")), false);
+}
+
+QTEST_MAIN(TestEpimeleia)
+#include "test_epimeleia.moc"

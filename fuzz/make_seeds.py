@@ -79,6 +79,16 @@ def main() -> None:
     write(KANONES, "nul-undefined", b"2\r\n\x00\x81\r\n\xd2\xff\r\n\r\n\xaa\r\n")
     write(KANONES, "empty-lines", cp("2\r\n\r\n\r\n\r\n\r\n\r\n\r\n"))
     write(KANONES, "empty", b"")
+    # An input the fuzzer found: UTF-16 with lone surrogates, which PCRE
+    # cannot match in.
+    write(KANONES, "utf16le-lone-surrogate", bytes.fromhex(
+    "fffe33000d000a009a03b1bd03cc0303bd03b103c203200031002c002000bc03b5032000ba03cc03bc03bc03b1032e00"
+    "0d000a00c003b103c103ac03b403b503b903b303bc03b103200031000d000a00b503be03b103af03c103b503c303b703"
+    "200031000d000a009a03b103bd03cc03bd03b103c203200032002c002000bc03b5032000ba03cc03bc03bc03b1032e00"
+    "0d000a00c003b103c103ac03b403b503b903b303bc03b103200032000d000a00b503be03b103af03c103b503c303b703"
+    "2000ccfff2fff5ff65fcb103bd03cc03bd03b103c203200033002c002000bc03b5032000ba03cc03bc03bc03b1032e00"
+    "0dfcede1f220342c20ece5200d0af0e1f1dce4e5eafcec03200033000d000a00b503be03b103affeff03b503c303b703"
+    "200033000d000a00"))
 
 
 if __name__ == "__main__":

@@ -1,10 +1,12 @@
 #include "EmphasisLabel.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -181,6 +183,15 @@ void EmphasisLabel::layOut(QTextDocument& document, const QString& text, const T
     QTextCharFormat regular;
     regular.setFontWeight(font.weight());
     all.mergeCharFormat(regular);
+}
+
+bool EmphasisLabel::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && drawnAs(text()).elided) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+        return true;
+    }
+    return QLabel::event(event);
 }
 
 void EmphasisLabel::paintEvent(QPaintEvent* event)

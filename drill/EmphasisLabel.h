@@ -16,8 +16,8 @@ class QTextDocument;
 // With fitting on, a text too wide for one line of the box is drawn at the
 // largest smaller size (in quarter points) at which it fits, on the line's
 // own baseline; where it does not fit even at the smallest size, it is drawn
-// at that size elided in the middle, so that both ends show. The label's
-// font and text() stay as they are.
+// at that size elided in the middle, so that both ends show, and whole in
+// its tooltip. The label's font and text() stay as they are.
 class EmphasisLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString richText READ richText)
@@ -47,6 +47,7 @@ public:
     Drawn drawnAs(const QString& text) const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

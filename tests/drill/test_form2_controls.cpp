@@ -6,9 +6,12 @@
 #include "ink.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -309,6 +312,11 @@ void TestForm2Controls::longWordsFitTheirBox()
             QCOMPARE(drawn.font.pointSizeF(), 9.0);
             QVERIFY2(drawn.text.startsWith(text.left(6)) && drawn.text.endsWith(text.right(6)), qPrintable(drawn.text));
             QVERIFY(drawn.text.size() < text.size());
+            // Whole in its tooltip.
+            QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), label->mapToGlobal(QPoint(4, 4)));
+            QApplication::sendEvent(label, &help);
+            QCOMPARE(QToolTip::text(), text);
+            QToolTip::hideText();
         }
 
         // The ink: whole (as tall as the letters drawn), inside the box,

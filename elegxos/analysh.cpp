@@ -3,6 +3,7 @@
 #include "anagnwsh.h"
 #include "katastash.h"
 #include "keimeno.h"
+#include "platos.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -361,6 +362,41 @@ QString grammesApoEws(int apo, int ews)
                       : QStringLiteral("στις γραμμές %1–%2").arg(apo).arg(ews);
 }
 
+// A size in points as the report writes it: "14,25".
+QString stigmes(double points)
+{
+    return QString::number(points, 'g', 4).replace(u'.', u',');
+}
+
+// What the drill does with a word too wide for its box, as the end of a
+// sentence about it; nothing when it fits. A correct spelling is also shown
+// beside the misspelled word, at a larger size.
+std::optional<QString> megethosLejhs(const QString& lejh, bool swsth)
+{
+    const EmfanishLejhs stisLejeis = emfanishLejhs(lejh, kKoytiLejhs);
+    const EmfanishLejhs dipla = swsth ? emfanishLejhs(lejh, kKoytiSwsths) : EmfanishLejhs{kKoytiSwsths.points};
+    QStringList pou;
+    if (stisLejeis.kobetai || dipla.kobetai) {
+        if (stisLejeis.kobetai)
+            pou << QStringLiteral("στις λέξεις της ερώτησης");
+        if (dipla.kobetai)
+            pou << QStringLiteral("δίπλα στη λάθος λέξη");
+        return QStringLiteral("δεν χωρά στο πλαίσιό της ούτε με γράμματα %1 pt: θα κοπεί στη μέση (%2) — γράψτε "
+                              "τη πιο σύντομα")
+            .arg(stigmes(kMikroterhGrammatoseira), pou.join(QStringLiteral(" και ")));
+    }
+    if (stisLejeis.points < kKoytiLejhs.points)
+        pou << QStringLiteral("στις λέξεις της ερώτησης περίπου %1 pt αντί για %2")
+                   .arg(stigmes(stisLejeis.points), stigmes(kKoytiLejhs.points));
+    if (dipla.points < kKoytiSwsths.points)
+        pou << QStringLiteral("δίπλα στη λάθος λέξη περίπου %1 pt αντί για %2")
+                   .arg(stigmes(dipla.points), stigmes(kKoytiSwsths.points));
+    if (pou.isEmpty())
+        return std::nullopt;
+    return QStringLiteral("δεν χωρά στο πλαίσιό της στο κανονικό μέγεθος: θα φανεί με μικρότερα γράμματα (%1)")
+        .arg(pou.join(QStringLiteral("· ")));
+}
+
 } // namespace
 
 KanonesGiaTajh kanonesGiaTajh(const QByteArray& bytes)
@@ -562,6 +598,9 @@ AnaforaArxeiou ElegxosTajhs(const QString& diadromh, const QByteArray& bytes, co
                     QStringLiteral("η %1 %2 έχει κενό στην αρχή ή στο τέλος: θα φαίνεται μαζί του και δεν "
                                    "θα ταιριάζει με τη λέξη-όριο που γράφει ο μαθητής")
                         .arg(QString::fromUtf8(onomata[c]), eis(f)));
+            if (!kenh(f) && !akatalavistiko)
+                if (auto p = megethosLejhs(f, c == 1))
+                    add(arf, B::Prosoxh, E::MegalhLejh, QStringLiteral("η %1 %2 %3").arg(QString::fromUtf8(onomata[c]), eis(f), *p));
         }
         if (!kenh(swsth) && swsth.trimmed() == lauos.trimmed() && !akatalavistiko)
             add(ar, B::Sfalma, E::IdiesGrafes,
@@ -739,6 +778,33 @@ AnaforaArxeiou ElegxosKanonvn(const QString& diadromh, const QByteArray& bytes,
         if (kenh(k.PinakasKanonvn[r][1]))
             add(3 * r - 1, B::Prosoxh, E::KenoKeimenoKanona,
                 QStringLiteral("ο κανόνας %1 δεν έχει κείμενο: το πλαίσιο του κανόνα θα μείνει κενό").arg(r));
+        // The sizes the rule panel gives each text by its length.
+        const QString& kanonas = k.PinakasKanonvn[r][1];
+        const QString& ejairesh = k.PinakasKanonvn[r][3];
+        const struct {
+            int grammh;
+            const char* ti;
+            const QString& keimeno;
+            PlaisioKeimenou plaisio;
+            double points;
+        } kommatia[] = {
+            {3 * r - 1, "το κείμενο του κανόνα", kanonas, kPlaisioKanona, kanonas.size() <= 112 ? 14.0 : 12.0},
+            {3 * r, "τα παραδείγματα του κανόνα", k.PinakasKanonvn[r][2], kPlaisioParadeigmatwn, 13.5},
+            {3 * r + 1, "οι εξαιρέσεις του κανόνα", ejairesh, kPlaisioEjairesewn,
+             ejairesh.size() < 30 ? 18.0 : ejairesh.size() >= 60 ? 12.0 : 14.0},
+        };
+        for (const auto& m : kommatia) {
+            const Anaptyjh a = anaptyjhKeimenou(m.keimeno, m.plaisio, m.points);
+            if (!a.kobetai())
+                continue;
+            const QString giati = a.grammes > a.xwroynGrammes
+                ? QStringLiteral("πιάνουν περίπου %1 γραμμές στα %2 pt, ενώ το πλαίσιο χωρά %3")
+                      .arg(a.grammes).arg(stigmes(m.points)).arg(a.xwroynGrammes)
+                : QStringLiteral("μια λέξη τους είναι πλατύτερη από το πλαίσιο");
+            add(m.grammh, B::Prosoxh, E::MegaloKeimenoKanona,
+                QStringLiteral("%1 %2 %3: θα κοπεί στο πλαίσιο του κανόνα — γράψτε το πιο σύντομα")
+                    .arg(QString::fromUtf8(m.ti)).arg(r).arg(giati));
+        }
     }
 
     if (xrhsh) {

@@ -36,6 +36,7 @@ enum class EidosProblhmatos {
     MishTeleytaiaLejh,
     KeimenoMetaToKomma,
     KenhLejh,
+    MegalhLejh,
     AriumosSanLejh,
     IdiesGrafes,
     KenaSthLejh,
@@ -58,6 +59,7 @@ enum class EidosProblhmatos {
     KanonesLigoteresGrammes,
     KanonesPerisseiesGrammes,
     KenoKeimenoKanona,
+    MegaloKeimenoKanona,
     AxrhstosKanonas,
 };
 

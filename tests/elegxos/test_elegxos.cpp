@@ -201,6 +201,11 @@ void TestElegxos::classFiles_data()
         diplo.replace("\r\n", "\r\r\n");
         QTest::newRow("CR CR LF line ends") << diplo << true << QStringList{"γραμμή 1: ΠΡΟΣΟΧΗ|«CR CR LF»|12 φορές"};
     }
+    // A word too wide for its box: drawn smaller, or at the smallest size elided.
+    QTest::newRow("word drawn smaller") << arxeio(tajh(allagh(3, QStringLiteral("αντικαταστάθηκαν,λάθος3,1,")))) << true
+                                        << QStringList{"γραμμή 5: ΠΡΟΣΟΧΗ|«αντικαταστάθηκαν»|μικρότερα γράμματα|δίπλα στη λάθος λέξη περίπου"};
+    QTest::newRow("word elided") << arxeio(tajh(allagh(3, QStringLiteral("λέξη3,") + QString(40, u'ω') + QStringLiteral(",1,")))) << true
+                                 << QStringList{"γραμμή 5: ΠΡΟΣΟΧΗ|λάθος γραφή|θα κοπεί στη μέση (στις λέξεις της ερώτησης)"};
     QTest::newRow("count differs") << arxeio(tajh(seires(10), QStringLiteral("12"))) << true
                                    << QStringList{"γραμμή 2: ΠΡΟΣΟΧΗ|12|10"};
     QTest::newRow("count not a number") << arxeio(tajh(seires(10), QStringLiteral("δέκα"))) << true
@@ -333,6 +338,13 @@ void TestElegxos::rulesFile_data()
                                         << 3 << QStringList{"γραμμή 1: ΠΡΟΣΟΧΗ|«CR CR LF»|10 φορές"};
     QTest::newRow("a control character in a rule") << QStringList{"3", "Κανόνας\a 1.", "π", "", "Κανόνας 2.", "π", "ε", "Κανόνας 3.", "π", ""}
                                                    << 3 << QStringList{"γραμμή 2: ΠΡΟΣΟΧΗ|U+0007 (BEL)|«Κανόνας␇ 1.»"};
+    {
+        QStringList makry = kanones(3);
+        makry[2] = QStringList(12, QStringLiteral("παράδειγμα")).join(QStringLiteral(", "));
+        makry[7] = QStringLiteral("Κανόνας ") + QString(30, u'ω');
+        QTest::newRow("texts too long for the rule panel")
+            << makry << 3 << QStringList{"γραμμή 3: ΠΡΟΣΟΧΗ|τα παραδείγματα του κανόνα 1 πιάνουν|θα κοπεί", "γραμμή 8: ΠΡΟΣΟΧΗ|κανόνα 3|πλατύτερη|θα κοπεί"};
+    }
     QTest::newRow("rule never used") << kanones(3) << 2 << QStringList{"γραμμή 8: ΠΡΟΣΟΧΗ|κανόνας 3|«Κανόνας 3.»"};
 }
 
@@ -388,15 +400,23 @@ void TestElegxos::shippedLessonsAreClean()
     const QStringList tajeis = lessons.entryList({QStringLiteral("Τάξη*.txt")}, QDir::Files, QDir::Name);
     QVERIFY2(tajeis.size() >= 3, qPrintable(lessons.path()));
 
+    // What the drill does with a long text is reported for the teacher but
+    // is no fault of the lesson's format: a word drawn smaller, a rule text
+    // cut at its box (the drill's own shots list those too).
+    const auto xwrisMegethos = [](QStringList p) {
+        p.removeIf([](const QString& g) {
+            return g.contains(QStringLiteral(": ΠΡΟΣΟΧΗ: ")) && (g.contains(QStringLiteral("θα φανεί με μικρότερα γράμματα"))
+                                                               || g.contains(QStringLiteral("θα κοπεί στο πλαίσιο του κανόνα")));
+        });
+        return p;
+    };
     const Ektelesh e = elegxos({lessons.path()});
-    QCOMPARE(olaTaProblhmata(e.grammes), QStringList{});
+    QCOMPARE(xwrisMegethos(olaTaProblhmata(e.grammes)), QStringList{});
     QCOMPARE(e.kwdikos, 0);
     for (const QString& t : tajeis) {
-        QVERIFY(e.grammes.contains(QStringLiteral("Σύνοψη «%1»: κανένα πρόβλημα.").arg(t)));
         const Ektelesh mono = elegxos({lessons.filePath(t)});
-        QCOMPARE(olaTaProblhmata(mono.grammes), QStringList{});
+        QCOMPARE(xwrisMegethos(olaTaProblhmata(mono.grammes)), QStringList{});
     }
-    QVERIFY(e.grammes.contains(QStringLiteral("Σύνοψη «kanones.txt»: κανένα πρόβλημα.")));
 }
 
 void TestElegxos::exitCodes_data()

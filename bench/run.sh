@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds the speed programs and prints the figures as a Markdown table.
 #   BUILD_DIR=...  build folder (default: build-bench)
-#   CORES=N        run pinned to N CPUs, as on the 2-core target (default 2; 0: all)
+#   CORES=N        run pinned to N CPUs, as on the 2-core target (default 2; 0: all);
+#                  the first N of the CPUs it may run on, so `taskset -c 6,7 bench/run.sh`
+#                  picks which
+#   JOBS=N         parallel build jobs (default: nproc)
 #   RUNS=N         repetitions per figure (default: each figure's own)
 #   WARM_MS=N      start-up on X11 once more, each start after N ms of keeping the
 #                  CPUs busy, so that the clock does not vary (default 100; 0: skip)
@@ -14,11 +17,24 @@ BUILD_DIR=${BUILD_DIR:-build-bench}
 CORES=${CORES:-2}
 WARM_MS=${WARM_MS:-100}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD_DIR" --target vres-bench bench-bare-window bench-start-window >/dev/null
+cmake --build "$BUILD_DIR" --parallel "${JOBS:-$(nproc)}" --target vres-bench bench-bare-window bench-start-window >/dev/null
 
+# The CPUs this script may run on, one a line, from a list such as "0-3,8,10-11".
+allowed_cpus() {
+    local list range
+    list=$(awk '/^Cpus_allowed_list:/ { print $2 }' /proc/self/status)
+    for range in ${list//,/ }; do
+        if [[ $range == *-* ]]; then
+            seq "${range%-*}" "${range#*-}"
+        else
+            echo "$range"
+        fi
+    done
+}
 pin=()
-if [ "$CORES" -gt 0 ] && [ "$(nproc)" -gt "$CORES" ]; then
-    pin=(taskset -c "0-$((CORES - 1))")
+cpus=$(allowed_cpus)
+if [ "$CORES" -gt 0 ] && [ "$(wc -l <<<"$cpus")" -gt "$CORES" ]; then
+    pin=(taskset -c "$(head -n "$CORES" <<<"$cpus" | paste -sd,)")
 fi
 runs=()
 if [ -n "${RUNS:-}" ]; then
@@ -31,8 +47,8 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
 
-echo "Machine: $(nproc) CPUs ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)), run on ${CORES/#0/all}" \
-     "of them; load average $(cut -d' ' -f1-3 /proc/loadavg); $(uname -sr)"
+echo "Machine: $(nproc) CPUs ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)), run on" \
+     "${pin[2]:-all of them}; load average $(cut -d' ' -f1-3 /proc/loadavg); $(uname -sr)"
 echo
 "${pin[@]}" env QT_QPA_PLATFORM=offscreen "$bench" --parts ab "${runs[@]}"
 "${pin[@]}" env QT_QPA_PLATFORM=offscreen "$bench" --parts c "${runs[@]}" | grep '^| (c)'

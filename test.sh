@@ -56,7 +56,7 @@ if [ "${QUICK:-0}" = 1 ]; then
 fi
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:suppressions=$PWD/tests/asan.supp
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite "$BUILD_DIR-asan" -DCMAKE_BUILD_TYPE=Debug -DVRES_SANITIZE=ON

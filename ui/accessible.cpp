@@ -9,10 +9,15 @@
 #include <QPushButton>
 #include <QTextDocument>
 
+#include <utility>
+
 namespace {
 
 const char* const kRolos = "vres_accessibleRole";
 const char* const kMhDiauesimo = "vres_accessibleUnavailable";
+// A name or description changed while the control was hidden.
+const char* const kNeoOnoma = "vres_accessibleNameChanged";
+const char* const kNeaPerigrafh = "vres_accessibleDescriptionChanged";
 
 // "&&" is a shown ampersand, a single "&" marks the shortcut letter.
 QString withoutMnemonic(const QString& text)
@@ -275,17 +280,24 @@ void forward(QAccessibleEvent* event);
 // control while it was hidden, and keeps what it read, never sees it as
 // visible and leaves it out of its review. So no notice goes out about a
 // hidden control of the program (but that it was hidden or is gone); once
-// it is shown, its name and description are told again.
+// it is shown, a name or description changed meanwhile is told.
 void notice(QAccessibleEvent* event)
 {
     QObject* object = event->object();
     const QAccessible::Event type = event->type();
-    if (ours(object) && !static_cast<QWidget*>(object)->isVisible() && type != QAccessible::ObjectHide
-        && type != QAccessible::ObjectDestroyed)
-        return;
+    if (ours(object) && !static_cast<QWidget*>(object)->isVisible()) {
+        if (type == QAccessible::NameChanged || type == QAccessible::DescriptionChanged)
+            object->setProperty(type == QAccessible::NameChanged ? kNeoOnoma : kNeaPerigrafh, true);
+        if (type != QAccessible::ObjectHide && type != QAccessible::ObjectDestroyed)
+            return;
+    }
     forward(event);
     if (ours(object) && type == QAccessible::ObjectShow) {
-        for (QAccessible::Event again : {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
+        for (const auto& [flag, again] : {std::pair{kNeoOnoma, QAccessible::NameChanged},
+                                          std::pair{kNeaPerigrafh, QAccessible::DescriptionChanged}}) {
+            if (!object->property(flag).toBool())
+                continue;
+            object->setProperty(flag, QVariant());
             QAccessibleEvent told(object, again);
             forward(&told);
         }

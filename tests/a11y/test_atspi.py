@@ -133,7 +133,14 @@ def focus_new_window(program, what, newer_than=0):
     return window
 
 
+# A pause before each key (ms), for a screen reader running beside the test
+# to finish speaking, as a pupil would wait.
+PAUSE = int(os.environ.get("VRES_ATSPI_PAUSE_MS", "0"))
+
+
 def key(name):
+    if PAUSE:
+        time.sleep(PAUSE / 1000)
     xdotool("key", "--clearmodifiers", name)
 
 

@@ -15,6 +15,7 @@
 #include <QtEndian>
 
 #include <atomic>
+#include <memory>
 #endif
 
 #ifdef VRES_HAS_MULTIMEDIA
@@ -71,8 +72,12 @@ struct MistakeSound::Player final : QThread {
     // A play handed to the thread and not yet done: still there at the next
     // answer means the thread is stuck on the server.
     std::atomic<bool> waiting{false};
-    // Lives on this thread; set before the state turns Ready.
-    QSoundEffect* effect = nullptr;
+    // Lives on this thread and keeps the decoded sound in Qt's sample cache;
+    // set before the state turns Ready.
+    QSoundEffect* loaded = nullptr;
+    QUrl source;
+    // The last one played, on this thread.
+    std::unique_ptr<QSoundEffect> playing;
 
     void run() override
     {
@@ -80,7 +85,7 @@ struct MistakeSound::Player final : QThread {
             state = State::Unavailable;
             return;
         }
-        QUrl source(QStringLiteral("qrc") + QLatin1String(kMistakeSoundResource));
+        source = QUrl(QStringLiteral("qrc") + QLatin1String(kMistakeSoundResource));
         QTemporaryFile padded(QDir::tempPath() + QStringLiteral("/vres-to-lathos-XXXXXX.wav"));
         QFile resource(QString::fromLatin1(kMistakeSoundResource));
         if (resource.open(QIODevice::ReadOnly)) {
@@ -96,18 +101,24 @@ struct MistakeSound::Player final : QThread {
             else if (sound.status() == QSoundEffect::Error)
                 state = State::Unavailable;
         });
-        effect = &sound;
+        loaded = &sound;
         sound.setSource(source);
         exec();
-        effect = nullptr;
+        playing.reset();
+        loaded = nullptr;
     }
 
     // On this thread: the output may have gone since the sound was loaded.
     bool playNow()
     {
-        if (effect->status() != QSoundEffect::Ready || QMediaDevices::audioOutputs().isEmpty())
+        if (loaded->status() != QSoundEffect::Ready || QMediaDevices::audioOutputs().isEmpty())
             return false;
-        effect->play();
+        // Started again, a QSoundEffect (Qt 6.4, PulseAudio) asks the server
+        // for a smaller buffer each time, until it stays silent (from the
+        // sixth time on): a new one for every play, the sound from the cache.
+        playing = std::make_unique<QSoundEffect>();
+        playing->setSource(source);
+        playing->play();
         return true;
     }
 };
@@ -140,7 +151,7 @@ void MistakeSound::play(const std::function<void()>& fallback)
     }
     player_->waiting = true;
     Player* player = player_;
-    QMetaObject::invokeMethod(player->effect, [player, fallback] {
+    QMetaObject::invokeMethod(player->loaded, [player, fallback] {
         const bool played = player->playNow();
         player->waiting = false;
         if (!played)

@@ -8,6 +8,7 @@
 #include "drill_fixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -321,8 +322,9 @@ void TestMistakeSound::file()
     QVERIFY2(again.readAll() == wav, "assets/hxos_lathous.wav is not what assets/hxos_lathous.py makes");
 }
 
-// Wrong, right, wrong, a second apart: the server hears two sounds, each the
-// whole file at its level, and nothing for the right answer.
+// Seven answers 0.8 s apart, the second right: the server hears a sound for
+// each wrong answer, each the whole file at its level, when it was given,
+// and nothing for the right one.
 void TestMistakeSound::recording()
 {
     if (soundUsed)
@@ -341,27 +343,36 @@ void TestMistakeSound::recording()
 
     Recorder recorder(server);
     QVERIFY2(recorder.waitForStream(), qPrintable(recorder.messages()));
-    for (int pressed : {1, 5, 2}) {
+    // The misspelled word is at 5. More than five wrong answers: a player
+    // that wears out shows.
+    QElapsedTimer clock;
+    clock.start();
+    QList<double> wrongAt;
+    for (int pressed : {1, 5, 2, 3, 4, 6, 7}) {
         d.deal(5);
+        if (pressed != 5)
+            wrongAt << clock.nsecsElapsed() / 1e9;
         d.answer(pressed);
-        QTest::qWait(1000);
+        QTest::qWait(800);
     }
     const QList<qint16> samples = recorder.finish();
     QCOMPARE(beeps, 0);
-    QCOMPARE(d.k.Lauh, 2);
+    QCOMPARE(d.k.Lauh, 6);
 
     const QList<Burst> found = bursts(samples);
     QStringList seen;
     for (const Burst& b : found)
         seen << QStringLiteral("%1 s: %2 s at %3 dBFS").arg(b.start, 0, 'f', 3).arg(b.seconds, 0, 'f', 3).arg(dbfs(b.peak), 0, 'f', 1);
     const QString report = QStringLiteral("%1 s recorded; %2").arg(double(samples.size()) / kRate, 0, 'f', 2).arg(seen.join(QStringLiteral("; ")));
-    QVERIFY2(found.size() == 2, qPrintable(report));
-    for (const Burst& b : found) {
-        QVERIFY2(b.seconds > 0.3 && b.seconds <= 0.4, qPrintable(report));
-        QVERIFY2(dbfs(b.peak) > -12.0 && dbfs(b.peak) <= -6.0, qPrintable(report));
+    QVERIFY2(found.size() == wrongAt.size(), qPrintable(report));
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        QVERIFY2(found[i].seconds > 0.3 && found[i].seconds <= 0.4, qPrintable(report));
+        QVERIFY2(dbfs(found[i].peak) > -12.0 && dbfs(found[i].peak) <= -6.0, qPrintable(report));
+        // Where the first sound lies in the recording is the server's; from
+        // there on each follows its answer.
+        const double late = (found[i].start - found[0].start) - (wrongAt[i] - wrongAt[0]);
+        QVERIFY2(std::abs(late) < 0.25, qPrintable(QStringLiteral("sound %1 off by %2 s; ").arg(i + 1).arg(late) + report));
     }
-    // The right answer came between them.
-    QVERIFY2(found[1].start - found[0].start > 1.5, qPrintable(report));
 
     server.stop();
     QVERIFY(!server.running());

@@ -11,12 +11,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-ensure_packages cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-liberation xvfb xauth dbus-daemon
+ensure_packages cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev fonts-dejavu-core fonts-liberation xvfb xauth dbus-daemon
 
 BUILD_DIR=${BUILD_DIR:-build-bench}
 CORES=${CORES:-2}
 WARM_MS=${WARM_MS:-100}
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVRES_REQUIRE_MULTIMEDIA=ON >/dev/null
 cmake --build "$BUILD_DIR" --parallel "${JOBS:-$(nproc)}" --target vres-bench bench-bare-window bench-start-window >/dev/null
 
 # The CPUs this script may run on, one a line, from a list such as "0-3,8,10-11".

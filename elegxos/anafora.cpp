@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -459,9 +460,15 @@ int ElegxosDiadromwn(const QList<QByteArray>& orismata, QTextStream& out, QTextS
         FileError sfalmaKanonvn = inspectNativeFile(diadromhKanonvn);
         if (sfalmaKanonvn.fault != FileFault::Missing) {
             bytesKanonvn = readNativeFileBytes(diadromhKanonvn, &sfalmaKanonvn);
-            if (bytesKanonvn)
-                kanones = kanonesGiaTajh(*bytesKanonvn);
-            else
+            if (bytesKanonvn) {
+                try {
+                    kanones = kanonesGiaTajh(*bytesKanonvn);
+                } catch (const std::bad_alloc&) {
+                    bytesKanonvn.reset();
+                    sfalmaKanonvn = FileError{FileFault::NoMemory};
+                }
+            }
+            if (!bytesKanonvn)
                 kanones.giati = QStringLiteral("το «%1» του φακέλου %2: η άσκηση θα ξεκινά με μήνυμα και δεν θα "
                                                "δείχνει κανόνες")
                                     .arg(kOnomaKanonvn, describeFileError(sfalmaKanonvn));
@@ -482,7 +489,12 @@ int ElegxosDiadromwn(const QList<QByteArray>& orismata, QTextStream& out, QTextS
         for (const Arxeio& t : o.tajeis) {
             FileError sfalma;
             const auto bytes = t.native.isEmpty() ? diabasmaEisodou(&sfalma) : readNativeFileBytes(t.native, &sfalma);
-            AnaforaArxeiou a = bytes ? ElegxosTajhs(t.emfanish, *bytes, kanones) : mhAnagnvsimo(t.emfanish, false, sfalma);
+            AnaforaArxeiou a;
+            try {
+                a = bytes ? ElegxosTajhs(t.emfanish, *bytes, kanones) : mhAnagnvsimo(t.emfanish, false, sfalma);
+            } catch (const std::bad_alloc&) {
+                a = mhAnagnvsimo(t.emfanish, false, FileError{FileFault::NoMemory});
+            }
             if (t.onoma)
                 a.problhmata << *t.onoma;
             xrhsh.kanones.unite(a.kanonesPouOnomazei);
@@ -494,8 +506,14 @@ int ElegxosDiadromwn(const QList<QByteArray>& orismata, QTextStream& out, QTextS
             xrhsh.olesOiTajeis = std::all_of(oles.begin(), oles.end(), [&](const QString& t) {
                 return o.kanonikes.contains(kanonikh(QFile::encodeName(QDir(fakelos).filePath(t))));
             });
-            typwse(ElegxosKanonvn(emfanishKanonvn, *bytesKanonvn,
-                                  o.tajeis.isEmpty() ? std::nullopt : std::optional<XrhshKanonvn>(xrhsh)));
+            AnaforaArxeiou a;
+            try {
+                a = ElegxosKanonvn(emfanishKanonvn, *bytesKanonvn,
+                                   o.tajeis.isEmpty() ? std::nullopt : std::optional<XrhshKanonvn>(xrhsh));
+            } catch (const std::bad_alloc&) {
+                a = mhAnagnvsimo(emfanishKanonvn, true, FileError{FileFault::NoMemory});
+            }
+            typwse(a);
         } else if (o.kanonesRhta) {
             typwse(mhAnagnvsimo(emfanishKanonvn, true, sfalmaKanonvn));
         }

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_map>
+#include <unordered_set>
 
 int AnaforaArxeiou::sfalmata() const
 {
@@ -536,8 +538,11 @@ AnaforaArxeiou ElegxosTajhs(const QString& diadromh, const QByteArray& bytes, co
     }
 
     // Lines whose commas do not come in threes, where that breaks a row.
-    QSet<int> mesaSePedio; // lines that end inside a field: its own report says where the comma is missing
-    QHash<int, QList<int>> grammesMeKomma; // rows with a comma on each line
+    // The standard hash tables: Qt's ends the program when an insertion finds
+    // no memory, where these throw, so that a file too big for the memory
+    // left is reported as such.
+    std::unordered_set<int> mesaSePedio; // lines that end inside a field: its own report says where the comma is missing
+    std::unordered_map<int, QList<int>> grammesMeKomma; // rows with a comma on each line
     for (int g = 1; g <= K; ++g) {
         for (int c = 1; c <= 3; ++c) {
             const UeshPediou& u = uesh(g, c);
@@ -550,11 +555,12 @@ AnaforaArxeiou ElegxosTajhs(const QString& diadromh, const QByteArray& bytes, co
     }
     for (auto it = swma.kommataAnaGrammh.cbegin(); it != swma.kommataAnaGrammh.cend(); ++it) {
         const int ar = it.key();
-        if (it.value() % 3 == 0 || mesaSePedio.contains(ar))
+        if (it.value() % 3 == 0 || mesaSePedio.count(ar))
             continue;
         if (swma.ypoloipoGrammh > 0 && ar >= swma.ypoloipoGrammh)
             continue; // the text left after the last comma has its own report
-        for (const int g : grammesMeKomma.value(ar)) {
+        const auto meKomma = grammesMeKomma.find(ar);
+        for (const int g : meKomma == grammesMeKomma.end() ? QList<int>() : meKomma->second) {
             if (!xalasmenh(g))
                 continue;
             add(ar, B::Sfalma, E::GrammhMeLathosKommata,
@@ -568,7 +574,7 @@ AnaforaArxeiou ElegxosTajhs(const QString& diadromh, const QByteArray& bytes, co
     }
 
     // Each row on its own.
-    QHash<QString, int> prwthFora;
+    std::unordered_map<QString, int> prwthFora;
     for (int g = 1; g <= K; ++g) {
         const QString kanonas = pedio(g, 3);
         if (kalyptetai[g] && xalasmenh(g)) {
@@ -607,14 +613,14 @@ AnaforaArxeiou ElegxosTajhs(const QString& diadromh, const QByteArray& bytes, co
                 QStringLiteral("η λάθος γραφή είναι ίδια με τη σωστή: %1 — ο μαθητής δεν θα βρει λάθος λέξη")
                     .arg(lejh(g)));
         if (!kenh(swsth) && !akatalavistiko) {
-            const auto it = prwthFora.constFind(swsth.trimmed());
-            if (it == prwthFora.cend())
-                prwthFora.insert(swsth.trimmed(), ar);
+            const auto it = prwthFora.find(swsth.trimmed());
+            if (it == prwthFora.end())
+                prwthFora.emplace(swsth.trimmed(), ar);
             else
                 add(ar, B::Prosoxh, E::DiplhLejh,
                     QStringLiteral("η λέξη %1 υπάρχει ήδη στη γραμμή %2: μπορεί να βγει δύο φορές στην ίδια ερώτηση")
                         .arg(eis(swsth.trimmed()))
-                        .arg(it.value()));
+                        .arg(it->second));
         }
 
         const int ark = uesh(g, 3).prwth;

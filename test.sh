@@ -10,8 +10,9 @@ source scripts/deps.sh
 # private PulseAudio server.
 ensure_packages cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev fonts-dejavu-core fonts-liberation python3 \
     desktop-file-utils appstream locales man-db pulseaudio pulseaudio-utils
-# The shipped lessons are checked against the Greek dictionary.
-ensure_packages hunspell hunspell-el
+# The shipped lessons are checked against the Greek dictionary; the lesson
+# editor marks proposed misspellings that are words (it builds without it too).
+ensure_packages hunspell hunspell-el libhunspell-dev
 # The screen-reader test runs the program on Xvfb with a private session bus
 # and the AT-SPI registry, pressing keys.
 ensure_packages xvfb dbus at-spi2-core python3-pyatspi xdotool

@@ -1,7 +1,9 @@
 #include "Epimeleia.h"
 
 #include "ModeloPinaka.h"
+#include "PanelProtasewn.h"
 #include "PedioDelegate.h"
+#include "keimeno.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -354,9 +357,31 @@ void Epimeleia::ftiaxePlaisio()
     connect(lstProblhmata, &QListWidget::itemActivated, this, &Epimeleia::epiloghProblhmatos);
     connect(lstProblhmata, &QListWidget::itemClicked, this, &Epimeleia::epiloghProblhmatos);
 
+    panelProtasewn = new PanelProtasewn(mathima_, seams_.lejiko);
+    connect(tblLejeis->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& trexon) { panelProtasewn->deixe(trexon.isValid() ? trexon.row() + 1 : 0); });
+    connect(panelProtasewn, &PanelProtasewn::epilogh, this, [this](int grammh, const QString& lauos, int kanonas) {
+        if (grammh < 1 || grammh > mathima_.plhuos(EidosPinaka::Lejeis))
+            return;
+        stoiba_->beginMacro(QStringLiteral("Πρόταση λάθους"));
+        if (mathima_.pedio(EidosPinaka::Lejeis, grammh, 2) != lauos)
+            ektelesh(allaghPediou(mathima_, EidosPinaka::Lejeis, grammh, 2, lauos));
+        if (kanonas > 0 && numberFromText(mathima_.pedio(EidosPinaka::Lejeis, grammh, 3)) == 0)
+            ektelesh(allaghPediou(mathima_, EidosPinaka::Lejeis, grammh, 3, QString::number(kanonas)));
+        stoiba_->endMacro();
+        panelProtasewn->ananewsh();
+    });
+    auto* orizontia = new QSplitter(Qt::Horizontal);
+    orizontia->setObjectName(QStringLiteral("splOrizontia"));
+    orizontia->addWidget(tabPinakes);
+    orizontia->addWidget(panelProtasewn);
+    orizontia->setStretchFactor(0, 3);
+    orizontia->setStretchFactor(1, 1);
+    orizontia->setChildrenCollapsible(false);
+
     auto* katheta = new QSplitter(Qt::Vertical);
     katheta->setObjectName(QStringLiteral("splKatheta"));
-    katheta->addWidget(tabPinakes);
+    katheta->addWidget(orizontia);
     katheta->addWidget(fraProblhmata);
     katheta->setStretchFactor(0, 3);
     katheta->setStretchFactor(1, 1);
@@ -403,6 +428,7 @@ void Epimeleia::ananewshProblhmatwn()
     xronometro_->stop();
     problhmata_ = problhmataMathimatos(mathima_, xrhseis_);
     deixeProblhmata();
+    panelProtasewn->ananewsh();
 }
 
 void Epimeleia::deixeProblhmata()

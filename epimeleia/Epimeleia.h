@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 class ModeloPinaka;
+class PanelProtasewn;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -46,6 +47,7 @@ public:
     // Runs the problem analysis now instead of after the pause.
     void ananewshProblhmatwn();
     const QList<ProblhmaEpimeleias>& problhmata() const { return problhmata_; }
+    PanelProtasewn* protaseis() const { return panelProtasewn; }
     // "Δοκιμή": the drill window on the lesson as it is now.
     void dokimh();
 
@@ -101,6 +103,7 @@ private:
     QTableView* tblKanones = nullptr;
     QGroupBox* fraProblhmata = nullptr;
     QListWidget* lstProblhmata = nullptr;
+    PanelProtasewn* panelProtasewn = nullptr;
     QLabel* lblKatastash = nullptr;
 
     QAction* actNeo = nullptr;

@@ -1,5 +1,6 @@
 #include "EpimeleiaSeams.h"
 
+#include "Lejiko.h"
 #include "eggrafh.h"
 
 #include <QFileDialog>
@@ -107,6 +108,8 @@ EpimeleiaSeams EpimeleiaSeams::withDefaults() const
             return epilogh(d);
         };
     }
+    if (!s.lejiko)
+        s.lejiko = [] { return Lejiko::anoigma(); };
     if (!s.grafeas)
         s.grafeas = std::make_shared<SaveFileGrafeas>();
     return s;

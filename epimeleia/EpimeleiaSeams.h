@@ -9,6 +9,7 @@
 #include <memory>
 
 class GrafeasArxeiwn;
+class Lejiko;
 class QWidget;
 
 // What the editor asks of the outside world, replaceable in tests so that no
@@ -28,6 +29,8 @@ struct EpimeleiaSeams {
     std::function<QString(QWidget* parent, const QString& fakelos)> epiloghFakelou;
     // Writes the lesson files.
     std::shared_ptr<GrafeasArxeiwn> grafeas;
+    // Opens the Greek dictionary (on a thread of its own); nothing without one.
+    std::function<std::unique_ptr<Lejiko>()> lejiko;
     // The drill window's own, for "Δοκιμή"; its end only closes it.
     DrillSeams askhsh;
 

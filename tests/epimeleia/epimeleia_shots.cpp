@@ -5,6 +5,7 @@
 //
 // Runs offscreen or under a real display; QT_SCALE_FACTOR=2 for a 2× screen.
 #include "Epimeleia.h"
+#include "PanelProtasewn.h"
 #include "katastash.h"
 
 #include <QApplication>
@@ -50,6 +51,7 @@ int main(int argc, char* argv[])
     w.show();
     if (!w.anoigma(lesson))
         return 1;
+    w.protaseis()->perimeneLejiko();
     auto* lejeis = w.findChild<QTableView*>(QStringLiteral("tblLejeis"));
     lejeis->setCurrentIndex(lejeis->model()->index(3, 0));
     save(&w, folder.filePath(QStringLiteral("epimeleia-lejeis.png")));

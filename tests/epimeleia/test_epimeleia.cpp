@@ -1,6 +1,8 @@
 #include "Epimeleia.h"
 #include "Form2.h"
+#include "Lejiko.h"
 #include "ModeloPinaka.h"
+#include "PanelProtasewn.h"
 #include "eggrafh.h"
 #include "katastash.h"
 #include "skripto.h"
@@ -51,6 +53,15 @@ public:
     }
 };
 
+// A dictionary of a few words.
+class LigaLejiko final : public Lejiko {
+public:
+    bool yparxei(const QString& lejh) const override
+    {
+        return QStringList{"τελειώνω", "τελειόνω", "ώρα"}.contains(lejh);
+    }
+};
+
 // A folder with two class files sharing four rules, and an editor on the first.
 struct Fixture {
     QTemporaryDir dir;
@@ -64,7 +75,7 @@ struct Fixture {
     std::shared_ptr<DokimastikosGrafeas> grafeas = std::make_shared<DokimastikosGrafeas>();
     std::unique_ptr<Epimeleia> w;
 
-    Fixture()
+    explicit Fixture(bool lejiko = false)
     {
         tajh = dir.filePath("Τάξη Α.txt");
         QStringList lines{"Α΄ τάξη", "12"};
@@ -91,6 +102,11 @@ struct Fixture {
         s.askhsh.erwthshOriou = [](QWidget*, const QString&, const QString&) { return QString(); };
         s.askhsh.mhnyma = [this](QWidget*, const QString&, const QString& text) { mhnymata << text; };
         s.askhsh.hxos = [] {};
+        s.lejiko = [lejiko]() -> std::unique_ptr<Lejiko> {
+            if (lejiko)
+                return std::make_unique<LigaLejiko>();
+            return nullptr;
+        };
         w = std::make_unique<Epimeleia>(k, s);
         w->show();
         QVERIFY(w->anoigma(tajh));
@@ -135,6 +151,8 @@ private slots:
     void closingAsksAboutChanges();
     void utf8WhenAsked();
     void tryRunsTheDrillAndComesBack();
+    void proposalsGoIntoTheRow();
+    void systemDictionary();
 };
 
 void TestEpimeleia::shortcuts_data()
@@ -467,6 +485,51 @@ void TestEpimeleia::tryRunsTheDrillAndComesBack()
     QVERIFY(f.w->isVisible());
     QVERIFY(f.w->isWindowModified()); // nothing was saved for the try
     QCOMPARE(periexomeno(f.tajh).contains(toWindows1253("ώρα,")), false);
+}
+
+void TestEpimeleia::proposalsGoIntoTheRow()
+{
+    Fixture f(true);
+    f.w->protaseis()->perimeneLejiko();
+    QAbstractItemModel* model = f.lejeis()->model();
+    QVERIFY(model->setData(model->index(3, 0), QStringLiteral("τελειώνω")));
+    QVERIFY(model->setData(model->index(3, 2), QStringLiteral("0")));
+    f.lejeis()->setCurrentIndex(model->index(3, 0));
+    auto* lista = f.w->findChild<QListWidget*>("lstProtaseis");
+    QListWidgetItem* item = nullptr;
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->item(i)->data(Qt::UserRole).toString() == QStringLiteral("τελειόνω"))
+            item = lista->item(i);
+    QVERIFY(item);
+    QVERIFY2(item->text().contains(QStringLiteral("ο/ω")) && item->text().contains(QStringLiteral("υπάρχει ως λέξη")),
+             qPrintable(item->text()));
+    auto* lblLejiko = f.w->findChild<QLabel*>("lblLejiko");
+    QVERIFY(lblLejiko->isHidden()); // the dictionary knows the correct word
+    const int prin = f.w->stoiba()->count();
+    emit lista->itemClicked(item);
+    QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, 4, 2), QStringLiteral("τελειόνω"));
+    QCOMPARE(f.w->stoiba()->count(), prin + 1);
+    f.action("actAnairesh")->trigger();
+    QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, 4, 2), QStringLiteral("λάθος4"));
+
+    // A correct word the dictionary does not know is pointed out.
+    f.lejeis()->setCurrentIndex(model->index(5, 0));
+    QVERIFY(!lblLejiko->isHidden());
+    QVERIFY(lblLejiko->text().contains(QStringLiteral("«σωστή6» δεν υπάρχει στο λεξικό")));
+}
+
+void TestEpimeleia::systemDictionary()
+{
+    if (!Lejiko::yposthrizetai())
+        QSKIP("built without hunspell");
+    const auto lejiko = Lejiko::anoigma();
+    if (!lejiko)
+        QSKIP("no Greek hunspell dictionary installed");
+    QVERIFY(lejiko->yparxei(QStringLiteral("φως")));
+    QVERIFY(lejiko->yparxei(QStringLiteral("Άννα")));
+    QVERIFY(!lejiko->yparxei(QStringLiteral("φώς")));
+    QVERIFY(!lejiko->yparxei(QStringLiteral("ἀήρ")));
+    QVERIFY(!lejiko->yparxei(QString()));
 }
 
 QTEST_MAIN(TestEpimeleia)

@@ -1,0 +1,286 @@
+#include "protaseis.h"
+
+#include "keimeno.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+// Accented vowels and their bare forms; the diaeresis stays part of the letter.
+constexpr char16_t kMeTono[] = u"άέήίόύώΐΰ";
+constexpr char16_t kXwrisTono[] = u"αεηιουωϊϋ";
+
+QChar xwrisTono(QChar c)
+{
+    for (int i = 0; kMeTono[i]; ++i)
+        if (c == QChar(kMeTono[i]))
+            return QChar(kXwrisTono[i]);
+    return c;
+}
+
+QChar meTono(QChar c)
+{
+    for (int i = 0; kXwrisTono[i]; ++i)
+        if (c == QChar(kXwrisTono[i]))
+            return QChar(kMeTono[i]);
+    return c;
+}
+
+bool exeiTono(QChar c)
+{
+    return xwrisTono(c) != c;
+}
+
+bool fwnhen(QChar c)
+{
+    return QStringView(u"αεηιουωϊϋ").contains(xwrisTono(c));
+}
+
+// A vowel sound: its letters [arxh, telos) and where it takes the accent.
+struct Pyrhnas {
+    int arxh, telos, tonos;
+};
+
+// The vowel sounds of the word. Two vowels make one sound (αι, ει, οι, ου,
+// υι, αυ, ευ, ηυ) unless the first carries the accent or the second a diaeresis.
+QList<Pyrhnas> pyrhnes(const QString& w)
+{
+    QList<Pyrhnas> p;
+    for (int i = 0; i < w.size(); ++i) {
+        if (!fwnhen(w[i]))
+            continue;
+        if (i + 1 < w.size() && !exeiTono(w[i])) {
+            const QChar b = xwrisTono(w[i]);
+            const QChar c = xwrisTono(w[i + 1]);
+            const bool diplo = (c == u'ι' && (b == u'α' || b == u'ε' || b == u'ο' || b == u'υ'))
+                || (c == u'υ' && (b == u'α' || b == u'ε' || b == u'ο' || b == u'η'));
+            if (diplo) {
+                p.append({i, i + 2, i + 1});
+                ++i;
+                continue;
+            }
+        }
+        p.append({i, i + 1, i});
+    }
+    return p;
+}
+
+struct Antikatastash {
+    const char16_t* apo;
+    const char16_t* se;
+    const char16_t* eidos;
+};
+
+// On bare letters; a vowel group must be a whole sound of the word.
+constexpr Antikatastash kAntikatastaseis[] = {
+    {u"ο", u"ω", u"ο/ω"},      {u"ω", u"ο", u"ο/ω"},
+    {u"η", u"ι", u"η/ι"},      {u"η", u"υ", u"η/υ"},     {u"η", u"ει", u"η/ει"},   {u"η", u"οι", u"η/οι"},
+    {u"ι", u"η", u"ι/η"},      {u"ι", u"υ", u"ι/υ"},     {u"ι", u"ει", u"ι/ει"},   {u"ι", u"οι", u"ι/οι"},
+    {u"υ", u"η", u"υ/η"},      {u"υ", u"ι", u"υ/ι"},     {u"υ", u"ει", u"υ/ει"},   {u"υ", u"οι", u"υ/οι"},
+    {u"ει", u"η", u"ει/η"},    {u"ει", u"ι", u"ει/ι"},   {u"ει", u"υ", u"ει/υ"},   {u"ει", u"οι", u"ει/οι"},
+    {u"οι", u"η", u"οι/η"},    {u"οι", u"ι", u"οι/ι"},   {u"οι", u"υ", u"οι/υ"},   {u"οι", u"ει", u"οι/ει"},
+    {u"ε", u"αι", u"ε/αι"},    {u"αι", u"ε", u"αι/ε"},
+    {u"αυ", u"αβ", u"αυ/αβ"},  {u"αυ", u"αφ", u"αυ/αφ"}, {u"αβ", u"αυ", u"αβ/αυ"}, {u"αφ", u"αυ", u"αφ/αυ"},
+    {u"ευ", u"εβ", u"ευ/εβ"},  {u"ευ", u"εφ", u"ευ/εφ"}, {u"εβ", u"ευ", u"εβ/ευ"}, {u"εφ", u"ευ", u"εφ/ευ"},
+    {u"γγ", u"γκ", u"γγ/γκ"},  {u"γκ", u"γγ", u"γκ/γγ"},
+};
+
+constexpr char16_t kDiplaSymfwna[] = u"λμστπρνκ";
+
+// Where the replacement of a vowel group takes the accent: the second
+// letter of ει, οι, αι, ου, the vowel of αβ, αφ, εβ, εφ.
+int ueshTonou(const QString& se)
+{
+    if (se.size() == 2 && fwnhen(se[0]) && fwnhen(se[1]))
+        return 1;
+    return fwnhen(se[0]) ? 0 : -1;
+}
+
+QString bare(const QString& w)
+{
+    QString b = w;
+    for (QChar& c : b)
+        c = xwrisTono(c);
+    return b;
+}
+
+// The words of a text, lower case and without accents.
+QStringList lejeisKeimenou(const QString& keimeno)
+{
+    QStringList l;
+    QString trexousa;
+    for (const QChar c : keimeno + u' ') {
+        if (c.isLetter()) {
+            trexousa += c.toLower();
+        } else if (!trexousa.isEmpty()) {
+            l << bare(trexousa);
+            trexousa.clear();
+        }
+    }
+    return l;
+}
+
+int koinoTelos(const QString& a, const QString& b)
+{
+    int n = 0;
+    while (n < a.size() && n < b.size() && a[a.size() - 1 - n] == b[b.size() - 1 - n])
+        ++n;
+    return n;
+}
+
+} // namespace
+
+namespace {
+
+// The example words of each rule: its examples, and the correct words of the
+// lesson's rows that name it.
+using Paradeigmata = QList<QStringList>;
+
+Paradeigmata paradeigmata(const QString& swsth, const PinakasKeimenwn& kanones, const PinakasKeimenwn& lejeis)
+{
+    const int M = std::max(static_cast<int>(kanones.size()) - 1, 0);
+    Paradeigmata p(M + 1);
+    for (int k = 1; k <= M; ++k)
+        p[k] = lejeisKeimenou(kanones[k][2]);
+    for (qsizetype r = 1; r < lejeis.size(); ++r) {
+        const int k = numberFromText(lejeis[r][3]);
+        if (k >= 1 && k <= M && lejeis[r][1] != swsth)
+            p[k] += lejeisKeimenou(lejeis[r][1]);
+    }
+    return p;
+}
+
+int kanonasApo(const QString& swsth, const QString& lauos, const Paradeigmata& paradeigmata)
+{
+    const QString w = bare(swsth.toLower());
+    // The letters that changed lie before the ending the two forms share.
+    const int idio = koinoTelos(swsth, lauos);
+    if (idio >= swsth.size())
+        return 0;
+    int kalyteros = 0, megisto = 1;
+    for (int k = 1; k < paradeigmata.size(); ++k) {
+        for (const QString& p : paradeigmata.at(k)) {
+            const int L = koinoTelos(w, p);
+            if (L > idio && L > megisto) {
+                megisto = L;
+                kalyteros = k;
+            }
+        }
+    }
+    return kalyteros;
+}
+
+} // namespace
+
+int kanonasGiaLathos(const QString& swsth, const QString& lauos, const PinakasKeimenwn& kanones,
+                     const PinakasKeimenwn& lejeis)
+{
+    return kanonasApo(swsth, lauos, paradeigmata(swsth, kanones, lejeis));
+}
+
+QList<ProtashLauous> protaseisLauous(const QString& swsthArxiko, const PinakasKeimenwn& kanones,
+                                     const PinakasKeimenwn& lejeis)
+{
+    const QString arxiko = swsthArxiko.normalized(QString::NormalizationForm_C);
+    // Worked on in small letters; a capital first letter is given back.
+    const QString swsth = arxiko.toLower();
+    const bool kefalaio = !arxiko.isEmpty() && arxiko[0].isUpper() && swsth.size() == arxiko.size();
+    QList<ProtashLauous> lista;
+    QSet<QString> eidh{arxiko};
+    auto prosthese = [&](QString lejh, const QString& eidos) {
+        if (kefalaio && !lejh.isEmpty())
+            lejh[0] = lejh[0].toUpper();
+        if (lejh.isEmpty() || eidh.contains(lejh))
+            return;
+        eidh.insert(lejh);
+        lista.append({lejh, eidos, 0});
+    };
+    if (swsth.isEmpty())
+        return lista;
+    const QString b = bare(swsth);
+    const QList<Pyrhnas> p = pyrhnes(swsth);
+    QList<int> arxhHxou(swsth.size() + 1, 1); // 1 where a sound begins (or ends the word)
+    QList<int> telosHxou(swsth.size() + 1, 1);
+    for (const Pyrhnas& s : p) {
+        for (int i = s.arxh + 1; i < s.telos; ++i) {
+            arxhHxou[i] = 0;
+            telosHxou[i] = 0;
+        }
+    }
+
+    // Letters for letters.
+    for (int i = 0; i < swsth.size(); ++i) {
+        if (!arxhHxou[i])
+            continue;
+        for (const Antikatastash& a : kAntikatastaseis) {
+            const QString apo = QString::fromUtf16(a.apo);
+            const QString se = QString::fromUtf16(a.se);
+            if (!QStringView(b).mid(i).startsWith(apo) || !telosHxou[i + apo.size()])
+                continue;
+            // A vowel group must be one sound: "ει" in "δεινός", not "ε" of it.
+            if (fwnhen(apo[0])) {
+                const auto s = std::find_if(p.begin(), p.end(), [&](const Pyrhnas& x) { return x.arxh == i; });
+                if (s == p.end())
+                    continue;
+                const int mhkosHxou = fwnhen(apo.back()) ? static_cast<int>(apo.size()) : 1;
+                if (s->telos - s->arxh != mhkosHxou)
+                    continue;
+            }
+            bool tonismeno = false;
+            for (int j = i; j < i + apo.size(); ++j)
+                tonismeno = tonismeno || exeiTono(swsth[j]);
+            QString nea = se;
+            if (tonismeno && ueshTonou(se) >= 0)
+                nea[ueshTonou(se)] = meTono(nea[ueshTonou(se)]);
+            prosthese(swsth.left(i) + nea + swsth.mid(i + apo.size()), QString::fromUtf16(a.eidos));
+        }
+    }
+
+    // Accents.
+    int tonismenos = -1;
+    for (int s = 0; s < p.size(); ++s)
+        for (int i = p[s].arxh; i < p[s].telos; ++i)
+            if (exeiTono(swsth[i]))
+                tonismenos = s;
+    if (tonismenos >= 0) {
+        const Pyrhnas& t = p[tonismenos];
+        QString xwris = swsth;
+        for (int i = t.arxh; i < t.telos; ++i)
+            xwris[i] = xwrisTono(xwris[i]);
+        prosthese(xwris, QStringLiteral("χωρίς τόνο"));
+        for (const int s : {tonismenos - 1, tonismenos + 1}) {
+            if (s < 0 || s >= p.size())
+                continue;
+            QString allou = xwris;
+            allou[p[s].tonos] = meTono(allou[p[s].tonos]);
+            prosthese(allou, QStringLiteral("τόνος σε άλλη συλλαβή"));
+        }
+    } else if (p.size() == 1) {
+        QString me = swsth;
+        me[p[0].tonos] = meTono(me[p[0].tonos]);
+        prosthese(me, QStringLiteral("τόνος σε μονοσύλλαβη"));
+    }
+
+    // Double and single consonants.
+    for (int i = 0; i + 1 < swsth.size(); ++i) {
+        const QChar c = swsth[i];
+        if (QStringView(kDiplaSymfwna).contains(c) && swsth[i + 1] == c)
+            prosthese(swsth.left(i) + swsth.mid(i + 1), QString(c) + c + u'/' + c);
+    }
+    for (int i = 1; i + 1 < swsth.size(); ++i) {
+        const QChar c = swsth[i];
+        if (QStringView(kDiplaSymfwna).contains(c) && fwnhen(swsth[i - 1]) && fwnhen(swsth[i + 1]))
+            prosthese(swsth.left(i + 1) + c + swsth.mid(i + 1), QString(c) + u'/' + c + c);
+    }
+
+    // Final ς.
+    if (swsth.endsWith(u'ς'))
+        prosthese(swsth.left(swsth.size() - 1) + u'σ', QStringLiteral("τελικό ς"));
+
+    const Paradeigmata p2 = paradeigmata(arxiko, kanones, lejeis);
+    for (ProtashLauous& pr : lista)
+        pr.kanonas = kanonasApo(arxiko, pr.lejh, p2);
+    return lista;
+}

@@ -15,9 +15,10 @@ namespace {
 
 const char* const kRolos = "vres_accessibleRole";
 const char* const kMhDiauesimo = "vres_accessibleUnavailable";
-// A name or description changed while the control was hidden.
+// A name, description or state changed while the control was hidden.
 const char* const kNeoOnoma = "vres_accessibleNameChanged";
 const char* const kNeaPerigrafh = "vres_accessibleDescriptionChanged";
+const char* const kNeaKatastash = "vres_accessibleStateChanged";
 
 // "&&" is a shown ampersand, a single "&" marks the shortcut letter.
 QString withoutMnemonic(const QString& text)
@@ -31,13 +32,37 @@ QString withoutMnemonic(const QString& text)
     return s;
 }
 
-// The characters from `startOffset` to `endOffset` (-1: to the end).
-QString part(const QString& s, int startOffset, int endOffset)
-{
-    startOffset = qBound(0, startOffset, int(s.size()));
-    endOffset = endOffset < 0 ? int(s.size()) : qBound(startOffset, endOffset, int(s.size()));
-    return s.mid(startOffset, endOffset - startOffset);
-}
+// A text to read: no selection, no caret, no places on screen.
+class ReadOnlyText : public QAccessibleTextInterface {
+public:
+    virtual QString content() const = 0;
+
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    // The characters from `startOffset` to `endOffset` (-1: to the end).
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString s = content();
+        startOffset = qBound(0, startOffset, int(s.size()));
+        endOffset = endOffset < 0 ? int(s.size()) : qBound(startOffset, endOffset, int(s.size()));
+        return s.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(content().size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
+    }
+};
 
 class Control : public QAccessibleWidget {
 public:
@@ -113,7 +138,7 @@ public:
 };
 
 // A label's name is what it shows; its description says what it is.
-class Label : public Control, public QAccessibleTextInterface {
+class Label : public Control, public ReadOnlyText {
 public:
     using Control::Control;
 
@@ -149,31 +174,14 @@ public:
         return Control::interface_cast(t);
     }
 
-    // Read only, no selection, no caret.
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override { return part(shown(), startOffset, endOffset); }
-    int characterCount() const override { return int(shown().size()); }
-    QRect characterRect(int) const override { return QRect(); }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return QString();
-    }
+    QString content() const override { return shown(); }
+    using ReadOnlyText::text;
 };
 
 // A list to choose from, named by what it is (Qt names a combo box by its
 // entry on Linux); the entry is its value and its text, the popup list its
 // child, as with Qt's own.
-class Combo : public Control, public QAccessibleTextInterface {
+class Combo : public Control, public ReadOnlyText {
 public:
     using Control::Control;
 
@@ -230,24 +238,8 @@ public:
         return Control::interface_cast(t);
     }
 
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override { return part(entry(), startOffset, endOffset); }
-    int characterCount() const override { return int(entry().size()); }
-    QRect characterRect(int) const override { return QRect(); }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return QString();
-    }
+    QString content() const override { return entry(); }
+    using ReadOnlyText::text;
 };
 
 // The application's name for assistive technology, without a display name
@@ -280,14 +272,18 @@ void forward(QAccessibleEvent* event);
 // control while it was hidden, and keeps what it read, never sees it as
 // visible and leaves it out of its review. So no notice goes out about a
 // hidden control of the program (but that it was hidden or is gone); once
-// it is shown, a name or description changed meanwhile is told.
+// it is shown, a name, description or availability changed meanwhile is told.
 void notice(QAccessibleEvent* event)
 {
     QObject* object = event->object();
     const QAccessible::Event type = event->type();
     if (ours(object) && !static_cast<QWidget*>(object)->isVisible()) {
-        if (type == QAccessible::NameChanged || type == QAccessible::DescriptionChanged)
-            object->setProperty(type == QAccessible::NameChanged ? kNeoOnoma : kNeaPerigrafh, true);
+        if (type == QAccessible::NameChanged)
+            object->setProperty(kNeoOnoma, true);
+        else if (type == QAccessible::DescriptionChanged)
+            object->setProperty(kNeaPerigrafh, true);
+        else if (type == QAccessible::StateChanged)
+            object->setProperty(kNeaKatastash, true);
         if (type != QAccessible::ObjectHide && type != QAccessible::ObjectDestroyed)
             return;
     }
@@ -299,6 +295,13 @@ void notice(QAccessibleEvent* event)
                 continue;
             object->setProperty(flag, QVariant());
             QAccessibleEvent told(object, again);
+            forward(&told);
+        }
+        if (object->property(kNeaKatastash).toBool()) {
+            object->setProperty(kNeaKatastash, QVariant());
+            QAccessible::State changed;
+            changed.disabled = true;
+            QAccessibleStateChangeEvent told(object, changed);
             forward(&told);
         }
     }

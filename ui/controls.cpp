@@ -36,7 +36,10 @@ void applyLabelRow(QLabel* label, const LabelRow& row)
     if (row.border) {
         label->setFrameShape(QFrame::Box);
         label->setLineWidth(1);
-        label->setIndent(kBoxPadding);
+        // A row between the frame and the accents above a capital, and
+        // kBoxPadding in all at the aligned side.
+        label->setMargin(1);
+        label->setIndent(kBoxPadding - 1);
     }
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, row.textColour.value_or(palette.color(QPalette::ButtonText)));

@@ -36,7 +36,7 @@ struct LabelRow {
     bool visible = true;
 };
 
-// Pixels between a label's border and its text at the aligned side.
+// Pixels between a framed label's border and its text at the aligned side.
 constexpr int kBoxPadding = 3;
 
 // A fixed-size label: text from the top of its box, wrapped at word

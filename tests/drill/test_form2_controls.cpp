@@ -220,7 +220,8 @@ void TestForm2Controls::boxedLabelsShowTheirWholeText_data()
             texts.prepend(label->text());
         for (const QString& text : texts) {
             // Only what fits across; a word wider than its box is another test's.
-            if (QFontMetrics(label->font()).horizontalAdvance(text) > label->contentsRect().width() - 2 * kBoxPadding)
+            if (QFontMetrics(label->font()).horizontalAdvance(text)
+                > label->contentsRect().width() - 2 * kBoxPadding)
                 continue;
             QTest::addRow("%s %s", qPrintable(label->objectName()), qPrintable(text)) << label->objectName() << text;
         }
@@ -243,14 +244,19 @@ void TestForm2Controls::boxedLabelsShowTheirWholeText()
     label->setText(text);
     const QImage shown = label->grab().toImage();
     const QRectF ink = inkRect(empty, shown);
-    const QRect whole = QFontMetrics(label->font()).tightBoundingRect(text);
+    const QRectF whole = QFontMetricsF(label->font(), label).tightBoundingRect(text);
     QVERIFY2(QRectF(label->contentsRect()).contains(ink),
              qPrintable(QStringLiteral("ink %1,%2 %3x%4 outside %5x%6")
                             .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
                             .arg(label->contentsRect().width()).arg(label->contentsRect().height())));
-    // Clipped ink would still lie inside: it must be as tall as the letters.
-    QVERIFY2(ink.height() >= whole.height() - 1,
-             qPrintable(QStringLiteral("ink %1 px tall, letters %2").arg(ink.height()).arg(whole.height())));
+    // Clipped ink would still lie inside: it leaves a free row above the
+    // frame, and is as tall as the letters (give or take hinting).
+    const qreal row = 1 / label->devicePixelRatioF();
+    const QRect box = label->contentsRect();
+    QVERIFY2(ink.top() >= box.top() + row && ink.top() + ink.height() <= box.y() + box.height() - row
+                 && ink.height() >= whole.height() - 1.5,
+             qPrintable(QStringLiteral("ink %1 px tall at %2, letters %3, box %4..%5").arg(ink.height()).arg(ink.top())
+                           .arg(whole.height()).arg(box.top()).arg(box.y() + box.height())));
 }
 
 // The longest words of a Greek dictionary, each misspelled at a letter the
@@ -300,14 +306,16 @@ void TestForm2Controls::longWordsFitTheirBox()
             font.setPointSizeF(points);
             return QFontMetricsF(font, label).horizontalAdvance(text);
         };
-        if (width(design) <= box.width() - 2 * kBoxPadding) {
+        // The box less the padding at both sides.
+        const int room = box.width() - 2 * kBoxPadding;
+        if (width(design) <= room) {
             QCOMPARE(drawn.font.pointSizeF(), design);
             QVERIFY(!drawn.elided);
         } else if (!drawn.elided) {
             QVERIFY2(drawn.font.pointSizeF() >= 9 && drawn.font.pointSizeF() < design, name);
             QCOMPARE(drawn.text, text);
             // Not smaller than it need be.
-            QVERIFY2(width(drawn.font.pointSizeF() + 0.5) > box.width() - 2 * kBoxPadding, name);
+            QVERIFY2(width(drawn.font.pointSizeF() + 0.5) > room, name);
         } else {
             QCOMPARE(drawn.font.pointSizeF(), 9.0);
             QVERIFY2(drawn.text.startsWith(text.left(6)) && drawn.text.endsWith(text.right(6)), qPrintable(drawn.text));
@@ -329,8 +337,8 @@ void TestForm2Controls::longWordsFitTheirBox()
         QVERIFY2(QRectF(box).contains(ink) && ink.right() < box.x() + box.width() - 0.5,
                  qPrintable(QStringLiteral("%1: ink %2..%3 in %4..%5").arg(QLatin1String(name))
                                 .arg(ink.left()).arg(ink.right()).arg(box.left()).arg(box.x() + box.width())));
-        const QRect letters = QFontMetrics(drawn.font, label).tightBoundingRect(drawn.text);
-        QVERIFY2(ink.height() >= letters.height() - 1, name);
+        const QRectF letters = QFontMetricsF(drawn.font, label).tightBoundingRect(drawn.text);
+        QVERIFY2(ink.height() >= letters.height() - 1.5, name);
     }
 }
 

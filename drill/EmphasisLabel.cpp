@@ -88,14 +88,19 @@ void EmphasisLabel::setFitting(double smallest)
     update();
 }
 
+int EmphasisLabel::fittingRoom() const
+{
+    // As much room at the right as the indent leaves at the left, and a
+    // pixel at least for antialiasing and the overhang of bold letters.
+    return textRect().width() - std::max(1, indent());
+}
+
 EmphasisLabel::Drawn EmphasisLabel::drawnAs(const QString& text) const
 {
     Drawn drawn{font(), text};
     if (smallest_ <= 0 || text.isEmpty())
         return drawn;
-    // As much room at the right as the indent leaves at the left, and a
-    // pixel at least for antialiasing and the overhang of bold letters.
-    const int room = textRect().width() - std::max(1, indent());
+    const int room = fittingRoom();
     const auto width = [&](double points) {
         QFont f = font();
         f.setPointSizeF(points);

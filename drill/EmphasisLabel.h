@@ -38,6 +38,8 @@ public:
 
     // Fitting down to `smallest` points; 0 turns it off.
     void setFitting(double smallest);
+    // The pixels a fitted text may take.
+    int fittingRoom() const;
     // What a text is drawn as: its font and its letters.
     struct Drawn {
         QFont font;

@@ -30,8 +30,8 @@ struct KoytiLejhs {
 constexpr double kMikroterhGrammatoseira = 9;
 // The words of a question ("Arial" 14.25 bold) and the correct spelling
 // beside the misspelled one (18 regular).
-constexpr KoytiLejhs kKoytiLejhs{true, 14.25, 179};
-constexpr KoytiLejhs kKoytiSwsths{false, 18, 179};
+constexpr KoytiLejhs kKoytiLejhs{true, 14.25, 177};
+constexpr KoytiLejhs kKoytiSwsths{false, 18, 177};
 
 struct EmfanishLejhs {
     double points;      // the size the word is drawn at

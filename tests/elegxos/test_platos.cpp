@@ -132,8 +132,7 @@ void TestPlatos::boxesMatchTheDrill()
         QVERIFY(label);
         QCOMPARE(label->font().pointSizeF(), koyti.points);
         QCOMPARE(label->font().bold(), koyti.entona);
-        // The drill keeps a pixel of the text box to spare.
-        QCOMPARE(double(label->textRect().width() - 1), koyti.xwros);
+        QCOMPARE(double(label->fittingRoom()), koyti.xwros);
     }
     for (const auto& [onoma, plaisio] : {std::pair{"lblKanonas", kPlaisioKanona}, std::pair{"lblParadeigma", kPlaisioParadeigmatwn},
                                         std::pair{"lblEjairesh", kPlaisioEjairesewn}}) {

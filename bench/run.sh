@@ -17,7 +17,7 @@ BUILD_DIR=${BUILD_DIR:-build-bench}
 CORES=${CORES:-2}
 WARM_MS=${WARM_MS:-100}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVRES_REQUIRE_MULTIMEDIA=ON >/dev/null
-cmake --build "$BUILD_DIR" --parallel "${JOBS:-$(nproc)}" --target vres-bench bench-bare-window bench-start-window >/dev/null
+cmake --build "$BUILD_DIR" --parallel "${JOBS:-$(nproc)}" --target vres-bench bench-bare-window bench-start-window bench-epimeleia >/dev/null
 
 # The CPUs this script may run on, one a line, from a list such as "0-3,8,10-11".
 allowed_cpus() {
@@ -62,3 +62,7 @@ x11
 if [ "$WARM_MS" -gt 0 ]; then
     x11 --warm "$WARM_MS"
 fi
+# The lesson editor, offscreen and on X11.
+"${pin[@]}" env QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bench/bench-epimeleia" "${runs[@]}" | grep '^| ('
+"${pin[@]}" dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb \
+    "$BUILD_DIR/bench/bench-epimeleia" "${runs[@]}" 2> >(grep -v '^dbus-daemon' >&2) | grep '^| (' | sed 's/^| (\(.\)) editor:/| (\1) editor, X11:/'

@@ -1,6 +1,7 @@
 #include "Epimeleia.h"
 
 #include "ModeloPinaka.h"
+#include "ModeloProblhmatwn.h"
 #include "PanelProtasewn.h"
 #include "PedioDelegate.h"
 #include "keimeno.h"
@@ -17,7 +18,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -51,8 +52,6 @@ private:
 
 // The pause after the last change before the problems are looked for again.
 constexpr int kPaushProblhmatwn = 60;
-// More entries than a teacher reads make the list slow to fill.
-constexpr int kMegistaProblhmata = 500;
 
 QIcon eikonidio(const QWidget* w, const char* uemata, QStyle::StandardPixmap ektos)
 {
@@ -347,15 +346,19 @@ void Epimeleia::ftiaxePlaisio()
     fraProblhmata->setObjectName(QStringLiteral("fraProblhmata"));
     auto* diataxhProblhmatwn = new QVBoxLayout(fraProblhmata);
     diataxhProblhmatwn->setContentsMargins(6, 4, 6, 6);
-    lstProblhmata = new QListWidget;
+    modeloProblhmatwn_ = new ModeloProblhmatwn(style()->standardIcon(QStyle::SP_MessageBoxCritical),
+                                               style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                                               style()->standardIcon(QStyle::SP_DialogApplyButton), this);
+    lstProblhmata = new QListView;
     lstProblhmata->setObjectName(QStringLiteral("lstProblhmata"));
+    lstProblhmata->setModel(modeloProblhmatwn_);
     lstProblhmata->setWordWrap(true);
-    lstProblhmata->setUniformItemSizes(false);
     lstProblhmata->setAlternatingRowColors(true);
     lstProblhmata->setIconSize(QSize(16, 16));
+    lstProblhmata->setEditTriggers(QAbstractItemView::NoEditTriggers);
     diataxhProblhmatwn->addWidget(lstProblhmata);
-    connect(lstProblhmata, &QListWidget::itemActivated, this, &Epimeleia::epiloghProblhmatos);
-    connect(lstProblhmata, &QListWidget::itemClicked, this, &Epimeleia::epiloghProblhmatos);
+    connect(lstProblhmata, &QListView::activated, this, &Epimeleia::epiloghProblhmatos);
+    connect(lstProblhmata, &QListView::clicked, this, &Epimeleia::epiloghProblhmatos);
 
     panelProtasewn = new PanelProtasewn(mathima_, seams_.lejiko);
     connect(tblLejeis->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -427,36 +430,18 @@ void Epimeleia::ananewshProblhmatwn()
 {
     xronometro_->stop();
     problhmata_ = problhmataMathimatos(mathima_, xrhseis_);
+    analysh_[0] = mathima_.ekdoshTajhs();
+    analysh_[1] = mathima_.ekdoshKanonwn();
     deixeProblhmata();
     panelProtasewn->ananewsh();
 }
 
 void Epimeleia::deixeProblhmata()
 {
-    lstProblhmata->setUpdatesEnabled(false);
-    lstProblhmata->clear();
+    modeloProblhmatwn_->orise(&problhmata_);
     int sfalmata = 0;
     for (const ProblhmaEpimeleias& p : problhmata_)
         sfalmata += p.barythta == Barythta::Sfalma;
-    const QIcon sfalma = style()->standardIcon(QStyle::SP_MessageBoxCritical);
-    const QIcon prosoxh = style()->standardIcon(QStyle::SP_MessageBoxWarning);
-    for (qsizetype i = 0; i < problhmata_.size() && i < kMegistaProblhmata; ++i) {
-        const ProblhmaEpimeleias& p = problhmata_.at(i);
-        const bool s = p.barythta == Barythta::Sfalma;
-        auto* item = new QListWidgetItem(s ? sfalma : prosoxh,
-                                         (s ? QStringLiteral("ΣΦΑΛΜΑ — ") : QStringLiteral("ΠΡΟΣΟΧΗ — ")) + p.keimeno);
-        item->setData(Qt::UserRole, static_cast<int>(i));
-        lstProblhmata->addItem(item);
-    }
-    if (problhmata_.isEmpty()) {
-        auto* item = new QListWidgetItem(style()->standardIcon(QStyle::SP_DialogApplyButton),
-                                         QStringLiteral("Κανένα πρόβλημα: το μάθημα είναι έτοιμο για την άσκηση."));
-        item->setFlags(Qt::ItemIsEnabled);
-        lstProblhmata->addItem(item);
-    }
-    if (problhmata_.size() > kMegistaProblhmata)
-        lstProblhmata->addItem(QStringLiteral("… και άλλα %1 προβλήματα").arg(problhmata_.size() - kMegistaProblhmata));
-    lstProblhmata->setUpdatesEnabled(true);
     const int prosoxes = static_cast<int>(problhmata_.size()) - sfalmata;
     if (problhmata_.isEmpty()) {
         fraProblhmata->setTitle(QStringLiteral("Προβλήματα"));
@@ -469,21 +454,17 @@ void Epimeleia::deixeProblhmata()
     }
 }
 
-void Epimeleia::epiloghProblhmatos()
+void Epimeleia::epiloghProblhmatos(const QModelIndex& index)
 {
-    const QListWidgetItem* item = lstProblhmata->currentItem();
-    if (!item || !item->data(Qt::UserRole).isValid())
+    const ProblhmaEpimeleias* p = modeloProblhmatwn_->problhma(index.row());
+    if (!p)
         return;
-    const int i = item->data(Qt::UserRole).toInt();
-    if (i < 0 || i >= problhmata_.size())
-        return;
-    const ProblhmaEpimeleias& p = problhmata_.at(i);
-    if (p.titlos) {
+    if (p->titlos) {
         txtTitlos->setFocus();
         return;
     }
-    if (p.grammh > 0)
-        epilogh(p.pinakas, p.grammh, 1);
+    if (p->grammh > 0)
+        epilogh(p->pinakas, p->grammh, 1);
 }
 
 void Epimeleia::closeEvent(QCloseEvent* event)

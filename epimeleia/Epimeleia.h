@@ -11,7 +11,9 @@ class PanelProtasewn;
 class QAction;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
+class QModelIndex;
+class ModeloProblhmatwn;
 class QGroupBox;
 class QTabWidget;
 class QTableView;
@@ -65,7 +67,7 @@ private:
     void enhmerwshKatastashs();
     void deixeShmeiwseis(const QStringList& shmeiwseis);
     void deixeProblhmata();
-    void epiloghProblhmatos();
+    void epiloghProblhmatos(const QModelIndex& index);
     bool rwthseGiaAllages();
     bool grapse(const QString& diadromh);
     QString protashOnomatos() const;
@@ -90,6 +92,8 @@ private:
     XrhseisKanonwn xrhseis_;
     QList<ProblhmaEpimeleias> problhmata_;
     QTimer* xronometro_ = nullptr;
+    // The lesson's versions when the problems were last looked for.
+    quint64 analysh_[2] = {~quint64(0), ~quint64(0)};
 
     ModeloPinaka* modeloLejewn_ = nullptr;
     ModeloPinaka* modeloKanonwn_ = nullptr;
@@ -102,7 +106,8 @@ private:
     QTableView* tblLejeis = nullptr;
     QTableView* tblKanones = nullptr;
     QGroupBox* fraProblhmata = nullptr;
-    QListWidget* lstProblhmata = nullptr;
+    ModeloProblhmatwn* modeloProblhmatwn_ = nullptr;
+    QListView* lstProblhmata = nullptr;
     PanelProtasewn* panelProtasewn = nullptr;
     QLabel* lblKatastash = nullptr;
 

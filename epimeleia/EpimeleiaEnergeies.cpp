@@ -3,6 +3,7 @@
 
 #include "Form2.h"
 #include "ModeloPinaka.h"
+#include "ModeloProblhmatwn.h"
 #include "PedioDelegate.h"
 #include "katastash.h"
 #include "keimeno.h"
@@ -12,8 +13,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -74,7 +77,11 @@ bool Epimeleia::anoigma(const QString& diadromh)
     stoiba_->clear();
     ypologismosXrhsewn();
     deixeShmeiwseis(shmeiwseis);
-    ananewshProblhmatwn();
+    // The table shows first; the problems follow after the pause.
+    problhmata_.clear();
+    modeloProblhmatwn_->orise(nullptr);
+    fraProblhmata->setTitle(QStringLiteral("Προβλήματα"));
+    xronometro_->start();
     enhmerwshTitlou();
     enhmerwshKatastashs();
     tabPinakes->setCurrentIndex(0);
@@ -171,7 +178,8 @@ bool Epimeleia::apouhkeyshWs()
 
 bool Epimeleia::grapse(const QString& diadromh)
 {
-    ananewshProblhmatwn();
+    if (xronometro_->isActive() || analysh_[0] != mathima_.ekdoshTajhs() || analysh_[1] != mathima_.ekdoshKanonwn())
+        ananewshProblhmatwn();
     QStringList sfalmata;
     for (const ProblhmaEpimeleias& p : problhmata_)
         if (p.barythta == Barythta::Sfalma)

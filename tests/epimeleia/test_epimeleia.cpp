@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGroupBox>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -263,37 +265,47 @@ void TestEpimeleia::refusedWhereTyped()
 void TestEpimeleia::problemsFollowTheEdits()
 {
     Fixture f;
-    auto* lista = f.w->findChild<QListWidget*>("lstProblhmata");
+    auto* lista = f.w->findChild<QListView*>("lstProblhmata");
+    auto keimena = [lista] {
+        QStringList l;
+        for (int i = 0; i < lista->model()->rowCount(); ++i)
+            l << lista->model()->index(i, 0).data().toString();
+        return l;
+    };
     // Rule 4 is named by no class file of the folder.
-    QCOMPARE(lista->count(), 1);
-    QCOMPARE(lista->item(0)->text(), QStringLiteral("ΠΡΟΣΟΧΗ — Κανόνας 4: ο κανόνας 4 «Κανόνας τέσσερα» δεν τον "
-                                                    "χρησιμοποιεί καμία τάξη του φακέλου"));
+    QTRY_COMPARE(keimena(), QStringList{QStringLiteral("ΠΡΟΣΟΧΗ — Κανόνας 4: ο κανόνας 4 «Κανόνας τέσσερα» δεν τον "
+                                                       "χρησιμοποιεί καμία τάξη του φακέλου")});
     QAbstractItemModel* model = f.lejeis()->model();
     QVERIFY(model->setData(model->index(6, 1), QString()));
     QVERIFY(model->setData(model->index(8, 2), QStringLiteral("4")));
     QVERIFY(model->setData(model->index(9, 2), QStringLiteral("9")));
     // After the pause, without anything else happening.
-    QTRY_COMPARE(lista->count(), 2);
-    QCOMPARE(lista->item(0)->text(),
+    QTRY_COMPARE(keimena().size(), 2);
+    QCOMPARE(keimena().at(0),
              QStringLiteral("ΣΦΑΛΜΑ — Λέξη 7: λείπει η λάθος γραφή: «σωστή7», «», «2» — η ερώτηση θα δείξει κενό"));
-    QVERIFY(lista->item(1)->text().startsWith(QStringLiteral("ΠΡΟΣΟΧΗ — Λέξη 10: ο κανόνας 9 δεν υπάρχει")));
+    QVERIFY(keimena().at(1).startsWith(QStringLiteral("ΠΡΟΣΟΧΗ — Λέξη 10: ο κανόνας 9 δεν υπάρχει")));
+    QVERIFY(f.w->findChild<QGroupBox*>("fraProblhmata")->title().contains(QStringLiteral("1 σφάλμα, 1 προσοχή")));
     // A rule no class file names any more is named in the rules' problems.
     f.epilogh(f.lejeis(), 0, 11);
     f.action("actDiagrafh")->trigger();
     f.w->ananewshProblhmatwn();
-    QStringList keimena;
-    for (int i = 0; i < lista->count(); ++i)
-        keimena << lista->item(i)->text();
-    QVERIFY(keimena.contains(QStringLiteral("ΠΡΟΣΟΧΗ — Κανόνας 3: ο κανόνας 3 «Κανόνας τρία» δεν τον χρησιμοποιεί "
-                                            "καμία τάξη του φακέλου")));
-    QVERIFY(!keimena.join('\n').contains(QStringLiteral("Κανόνας 2:")));
+    QVERIFY(keimena().contains(QStringLiteral("ΠΡΟΣΟΧΗ — Κανόνας 3: ο κανόνας 3 «Κανόνας τρία» δεν τον χρησιμοποιεί "
+                                              "καμία τάξη του φακέλου")));
+    QVERIFY(!keimena().join('\n').contains(QStringLiteral("Κανόνας 2:")));
     f.action("actAnairesh")->trigger();
     f.w->ananewshProblhmatwn();
 
     // An entry selects its row.
-    lista->setCurrentRow(1);
-    emit lista->itemClicked(lista->item(1));
+    emit lista->clicked(lista->model()->index(1, 0));
     QCOMPARE(f.lejeis()->currentIndex().row(), 9);
+    QVERIFY(f.lejeis()->hasFocus());
+    // No problems: one entry that says so and selects nothing.
+    QVERIFY(model->setData(model->index(6, 1), QStringLiteral("λάθος7")));
+    QVERIFY(model->setData(model->index(8, 2), QStringLiteral("1")));
+    QVERIFY(model->setData(model->index(9, 2), QStringLiteral("4")));
+    f.w->ananewshProblhmatwn();
+    QCOMPARE(keimena(), QStringList{QStringLiteral("Κανένα πρόβλημα: το μάθημα είναι έτοιμο για την άσκηση.")});
+    QCOMPARE(lista->model()->flags(lista->model()->index(0, 0)) & Qt::ItemIsSelectable, Qt::NoItemFlags);
 }
 
 void TestEpimeleia::saveAsksFirstWithErrors()

@@ -119,7 +119,9 @@ struct MistakeSound::Player final : QThread {
         playing = std::make_unique<QSoundEffect>();
         playing->setSource(source);
         playing->play();
-        return true;
+        // A server gone since (Qt tries it again every few seconds) stops the
+        // effect at once.
+        return playing->isPlaying();
     }
 };
 

@@ -324,7 +324,7 @@ void TestMistakeSound::file()
 
 // Seven answers 0.8 s apart, the second right: the server hears a sound for
 // each wrong answer, each the whole file at its level, when it was given,
-// and nothing for the right one.
+// and nothing for the right one. Then the server goes away.
 void TestMistakeSound::recording()
 {
     if (soundUsed)
@@ -374,8 +374,15 @@ void TestMistakeSound::recording()
         QVERIFY2(std::abs(late) < 0.25, qPrintable(QStringLiteral("sound %1 off by %2 s; ").arg(i + 1).arg(late) + report));
     }
 
+    // The server gone: the next wrong answer beeps, once.
     server.stop();
     QVERIFY(!server.running());
+    QTest::qWait(500);
+    d.deal(5);
+    d.answer(1);
+    QTRY_COMPARE(beeps, 1);
+    QTest::qWait(300);
+    QCOMPARE(beeps, 1);
 }
 
 // No server where the sound looks for one.

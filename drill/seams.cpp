@@ -4,6 +4,7 @@
 #include "controls.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -15,6 +16,18 @@ namespace {
 QFont dialogFont()
 {
     return designFont(FontChoice{Gramatoseira::SansSerif, 12});
+}
+
+// What a screen reader calls the dialog's buttons: "OK" stays on screen,
+// as the pupils know it, and is read in Greek.
+void ellhnikaOnomata(QDialog* dialog)
+{
+    for (QDialogButtonBox* koumpia : dialog->findChildren<QDialogButtonBox*>())
+        koumpia->setAccessibleName(QStringLiteral("Κουμπιά"));
+    for (QPushButton* koumpi : dialog->findChildren<QPushButton*>()) {
+        if (koumpi->text() == u"OK")
+            koumpi->setAccessibleName(QStringLiteral("Εντάξει"));
+    }
 }
 
 } // namespace
@@ -37,6 +50,7 @@ std::unique_ptr<QInputDialog> makeLimitPrompt(QWidget* parent, const QString& pr
         // The dialog's layout sizes it from its contents.
         label->setMinimumWidth(520);
     }
+    ellhnikaOnomata(dialog.get());
     return dialog;
 }
 
@@ -56,6 +70,7 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& titl
     QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box->setDefaultButton(ok);
     box->setEscapeButton(ok);
+    ellhnikaOnomata(box.get());
     return box;
 }
 

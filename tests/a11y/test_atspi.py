@@ -258,6 +258,10 @@ def scenario(program):
     # The limit prompt: Enter drills every word.
     prompt = yield from focus_new_window(program, "the limit prompt", start)
     yield 300
+    dialogs = [w for w in showing_window(app) if w.getRole() == pyatspi.ROLE_DIALOG]
+    check(dialogs, "the limit prompt on the accessibility bus")
+    for window in dialogs:
+        check_tree(window, "limit prompt")
     key("Return")
 
     # The drill window, ΕΠΟΜΕΝΟ focused.

@@ -5,6 +5,7 @@
 #include "katastash.h"
 #include "twips.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFrame>
 #include <QInputDialog>
@@ -287,6 +288,9 @@ void TestForm2StartUp::realMessageBox()
     QCOMPARE(box->icon(), QMessageBox::NoIcon);
     QCOMPARE(box->buttons().size(), 1);
     QCOMPARE(box->buttons().first()->text(), QStringLiteral("OK"));
+    // "OK" is read in Greek.
+    QCOMPARE(QAccessible::queryAccessibleInterface(box->buttons().first())->text(QAccessible::Name),
+             QStringLiteral("Εντάξει"));
     QTest::keyClick(box.get(), Qt::Key_Return);
     QVERIFY(done);
 }

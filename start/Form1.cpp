@@ -178,6 +178,12 @@ Form2* Form1::askhsh() const
     return form2_.data();
 }
 
+void Form1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    activateWindow();
+}
+
 void Form1::Form_Load()
 {
     ArxikhEpanafora(k_);

@@ -55,6 +55,11 @@ public:
     // The drill window while one is loaded, else null.
     Form2* askhsh() const;
 
+protected:
+    // The window asks for the keyboard when it shows: without a window
+    // manager nobody else gives it.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void Form_Load();
     // Builds the chooser, hidden, with its lists at the start folder.

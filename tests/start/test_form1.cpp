@@ -696,6 +696,8 @@ void TestForm1::wholeRoad()
 {
     QFETCH(bool, waiting);
     Form1& w = anoijeEpilogh();
+    // The start window has the keyboard from the start.
+    QVERIFY(QTest::qWaitForWindowActive(&w));
     QVERIFY(pataArxeio(w, QStringLiteral("Τάξη Β.txt")));
     QTest::mouseClick(control<QPushButton>(w, "cmdOk"), Qt::LeftButton);
 

@@ -352,7 +352,10 @@ void Epimeleia::ftiaxePlaisio()
     lstProblhmata = new QListView;
     lstProblhmata->setObjectName(QStringLiteral("lstProblhmata"));
     lstProblhmata->setModel(modeloProblhmatwn_);
-    lstProblhmata->setWordWrap(true);
+    // One line a problem, all of it in the tooltip: rows of one height are
+    // laid out without measuring each text.
+    lstProblhmata->setUniformItemSizes(true);
+    lstProblhmata->setTextElideMode(Qt::ElideRight);
     lstProblhmata->setAlternatingRowColors(true);
     lstProblhmata->setIconSize(QSize(16, 16));
     lstProblhmata->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -32,7 +32,7 @@ QVariant ModeloProblhmatwn::data(const QModelIndex& index, int role) const
     if (!index.isValid() || !problhmata_)
         return {};
     const ProblhmaEpimeleias* p = problhma(index.row());
-    if (role == Qt::DisplayRole) {
+    if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && p)) {
         if (p)
             return (p->barythta == Barythta::Sfalma ? QStringLiteral("ΣΦΑΛΜΑ — ") : QStringLiteral("ΠΡΟΣΟΧΗ — "))
                 + p->keimeno;

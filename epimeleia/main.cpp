@@ -1,3 +1,4 @@
+#include "EllhnikaQt.h"
 #include "Epimeleia.h"
 #include "katastash.h"
 
@@ -7,6 +8,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    EllhnikaQt ellhnika;
+    QApplication::installTranslator(&ellhnika);
     QApplication::setApplicationName(QStringLiteral("vres-to-lathos-epimeleia"));
     QApplication::setDesktopFileName(QStringLiteral("gr.vrestolathos.VresToLathos.Epimeleia"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/eikones/icon/vres-to-lathos-64.png")));

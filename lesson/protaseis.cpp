@@ -162,7 +162,11 @@ int kanonasApo(const QString& swsth, const QString& lauos, const Paradeigmata& p
     int kalyteros = 0, megisto = 1;
     for (int k = 1; k < paradeigmata.size(); ++k) {
         for (const QString& p : paradeigmata.at(k)) {
-            const int L = koinoTelos(w, p);
+            int L = koinoTelos(w, p);
+            // The word itself among the examples tells of its ending, not
+            // of every letter: its last three count.
+            if (L == w.size() && L == p.size())
+                L = std::min(L, 3);
             if (L > idio && L > megisto) {
                 megisto = L;
                 kalyteros = k;

@@ -1,9 +1,11 @@
 // Renders the lesson editor to PNG files: with a sample lesson, with the
 // rules table, and with a lesson that has problems.
 //
-//   epimeleia_shots <folder> [class file]
+//   epimeleia_shots [--small] <folder> [class file]
 //
+// --small: 256 colours, for the pictures of the README.
 // Runs offscreen or under a real display; QT_SCALE_FACTOR=2 for a 2× screen.
+#include "EllhnikaQt.h"
 #include "Epimeleia.h"
 #include "PanelProtasewn.h"
 #include "katastash.h"
@@ -11,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTableView>
@@ -19,11 +22,16 @@
 namespace {
 
 QTextStream out(stdout);
+bool small = false;
 
 void save(QWidget* widget, const QString& path)
 {
     QApplication::processEvents();
-    if (!widget->grab().save(path))
+    QImage image = widget->grab().toImage();
+    // A palette of 256 colours keeps the README's pictures small.
+    if (small)
+        image = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    if (!image.save(path, nullptr, 9))
         out << "cannot write " << path << Qt::endl;
     else
         out << path << Qt::endl;
@@ -34,9 +42,12 @@ void save(QWidget* widget, const QString& path)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    const QStringList args = QApplication::arguments();
+    EllhnikaQt ellhnika;
+    QApplication::installTranslator(&ellhnika);
+    QStringList args = QApplication::arguments();
+    small = args.removeAll(QStringLiteral("--small")) > 0;
     if (args.size() < 2) {
-        out << "usage: epimeleia_shots <folder> [class file]" << Qt::endl;
+        out << "usage: epimeleia_shots [--small] <folder> [class file]" << Qt::endl;
         return 2;
     }
     const QDir folder(args.at(1));

@@ -1,3 +1,4 @@
+#include "EllhnikaQt.h"
 #include "Epimeleia.h"
 #include "Form2.h"
 #include "Lejiko.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QGroupBox>
 #include <QListView>
 #include <QListWidget>
@@ -155,6 +157,7 @@ private slots:
     void tryRunsTheDrillAndComesBack();
     void proposalsGoIntoTheRow();
     void systemDictionary();
+    void qtTextsInGreek();
 };
 
 void TestEpimeleia::shortcuts_data()
@@ -542,6 +545,25 @@ void TestEpimeleia::systemDictionary()
     QVERIFY(!lejiko->yparxei(QStringLiteral("φώς")));
     QVERIFY(!lejiko->yparxei(QStringLiteral("ἀήρ")));
     QVERIFY(!lejiko->yparxei(QString()));
+}
+
+// The context menu of every text field of the editor is Greek.
+void TestEpimeleia::qtTextsInGreek()
+{
+    EllhnikaQt ellhnika;
+    QApplication::installTranslator(&ellhnika);
+    QLineEdit pedio;
+    pedio.setText("α");
+    std::unique_ptr<QMenu> menu(pedio.createStandardContextMenu());
+    QStringList keimena;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator())
+            keimena << a->text().section(u'\t', 0, 0);
+    QApplication::removeTranslator(&ellhnika);
+    QVERIFY(keimena.contains(QStringLiteral("Αντι&γραφή")));
+    for (const QString& k : keimena)
+        for (const QChar c : k)
+            QVERIFY2(c.script() != QChar::Script_Latin, qPrintable(k));
 }
 
 QTEST_MAIN(TestEpimeleia)

@@ -18,7 +18,8 @@ PinakasKeimenwn kanones()
             {"", "Τα ρήματα σε -ώνω γράφονται με ω.", "ξαπλώνω, απλώνω, μαζεύω", ""},
             {"", "Τα ουδέτερα σε -ι γράφονται με ι.", "παιδί, σπίτι", "το φιλί"},
             {"", "Οι μονοσύλλαβες λέξεις δεν τονίζονται.", "φως, γη, πιο", ""},
-            {"", "Κανόνας χωρίς παραδείγματα", "", ""}};
+            {"", "Κανόνας χωρίς παραδείγματα", "", ""},
+            {"", "Τα ουσιαστικά σε -ος γράφονται με ο.", "ο ήλιος, ο δρόμος", ""}};
 }
 
 } // namespace
@@ -94,6 +95,8 @@ void TestProtaseis::ruleBroken_data()
     QTest::newRow("a change away from the ending") << "τελειώνω" << "ταιλειώνω" << 0;
     QTest::newRow("ending -ι") << "κλειδί" << "κλειδή" << 2;
     QTest::newRow("the word is an example") << "φως" << "φώς" << 3;
+    QTest::newRow("the word an example: its ending") << "ήλιος" << "ήλιως" << 5;
+    QTest::newRow("the word an example: not its start") << "ήλιος" << "ίλιος" << 0;
     QTest::newRow("no ending shared") << "θάλασσα" << "θάλασα" << 0;
     QTest::newRow("a word of the lesson with the rule") << "καρπούζι" << "καρπούζη" << 4;
     QTest::newRow("the same word") << "φως" << "φως" << 0;

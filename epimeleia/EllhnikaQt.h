@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QTranslator>
+
+// Greek for the texts of Qt's own widgets that a teacher meets in the editor
+// (the context menu of a text field, the file dialogs), since Qt ships no
+// Greek translation. Installed by the editor's main().
+class EllhnikaQt : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
+                      int n = -1) const override;
+};

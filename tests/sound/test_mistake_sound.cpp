@@ -1,8 +1,8 @@
 // The mistake sound: the file itself, what a private sound server hears from
-// a drill window, and the beep where no server answers.
+// a drill window, and the beep where no server answers or the server hangs.
 //
-// Qt Multimedia connects to the sound server once a process, so `recording`
-// and `fallback` each need a process of their own (CTest runs them so).
+// Qt Multimedia connects to the sound server once a process, so each case
+// but `file` needs a process of its own (CTest runs them so).
 
 #include "MistakeSound.h"
 #include "drill_fixture.h"
@@ -248,6 +248,14 @@ private:
 
 bool soundUsed = false;
 
+// Qt Multimedia meets the server once a process.
+#define OWN_PROCESS()                                                                                          \
+    do {                                                                                                       \
+        if (soundUsed)                                                                                         \
+            QSKIP(qPrintable(QStringLiteral("needs a process of its own: test_mistake_sound %1")              \
+                                 .arg(QLatin1String(QTest::currentTestFunction()))));                          \
+    } while (false)
+
 // A test that needs the server and cannot have it: a failure in CI, where it
 // must run, a skip with the reason elsewhere.
 #define NO_SERVER(why)                                                                                         \
@@ -265,10 +273,26 @@ void useServer(const QProcessEnvironment& env)
     soundUsed = true;
 }
 
+// A drill window with the real sound, its beeps counted. Qt Multimedia
+// looks for the server at load: useServer first.
+struct SoundDrill {
+    DrillFixture d;
+    int beeps = 0;
+
+    bool load()
+    {
+        d.hxos = mistakeSound([this] { ++beeps; });
+        d.writeLesson(rows(12));
+        return d.load();
+    }
+};
+
 // Wrong, wrong, right, wrong with the misspelled word at 3: each wrong answer
 // beeps once, the right one not at all, and the feedback shows as ever.
-void answersBeep(DrillFixture& d, const int& beeps)
+void answersBeep(SoundDrill& drill)
 {
+    DrillFixture& d = drill.d;
+    const int& beeps = drill.beeps;
     // The button pressed, and the beeps so far.
     const QList<std::pair<int, int>> answers{{1, 1}, {5, 2}, {3, 2}, {2, 3}};
     for (const auto& [pressed, after] : answers) {
@@ -327,18 +351,16 @@ void TestMistakeSound::file()
 // and nothing for the right one. Then the server goes away.
 void TestMistakeSound::recording()
 {
-    if (soundUsed)
-        QSKIP("needs a process of its own: test_mistake_sound recording");
+    OWN_PROCESS();
     PrivateSoundServer server;
     if (const QString why = server.start(); !why.isEmpty())
         NO_SERVER(why);
     useServer(server.environment());
 
-    DrillFixture d;
-    int beeps = 0;
-    d.hxos = mistakeSound([&beeps] { ++beeps; });
-    d.writeLesson(rows(12));
-    QVERIFY(d.load());
+    SoundDrill drill;
+    QVERIFY(drill.load());
+    DrillFixture& d = drill.d;
+    const int& beeps = drill.beeps;
     QTRY_COMPARE_WITH_TIMEOUT(MistakeSound::shared().state(), MistakeSound::State::Ready, 15000);
 
     Recorder recorder(server);
@@ -388,43 +410,35 @@ void TestMistakeSound::recording()
 // No server where the sound looks for one.
 void TestMistakeSound::fallback()
 {
-    if (soundUsed)
-        QSKIP("needs a process of its own: test_mistake_sound fallback");
+    OWN_PROCESS();
     QTemporaryDir empty;
     QProcessEnvironment env;
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), empty.path());
     env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + empty.filePath(QStringLiteral("native")));
     useServer(env);
 
-    DrillFixture d;
-    int beeps = 0;
-    d.hxos = mistakeSound([&beeps] { ++beeps; });
-    d.writeLesson(rows(12));
-    QVERIFY(d.load());
+    SoundDrill drill;
+    QVERIFY(drill.load());
     QTRY_COMPARE_WITH_TIMEOUT(MistakeSound::shared().state(), MistakeSound::State::Unavailable, 15000);
 
-    answersBeep(d, beeps);
+    answersBeep(drill);
 }
 
 // A server that stops answering before the drill starts: the window does not
 // wait for it, and beeps.
 void TestMistakeSound::frozenServer()
 {
-    if (soundUsed)
-        QSKIP("needs a process of its own: test_mistake_sound frozenServer");
+    OWN_PROCESS();
     PrivateSoundServer server;
     if (const QString why = server.start(); !why.isEmpty())
         NO_SERVER(why);
     server.freeze(true);
     useServer(server.environment());
 
-    DrillFixture d;
-    int beeps = 0;
-    d.hxos = mistakeSound([&beeps] { ++beeps; });
-    d.writeLesson(rows(12));
-    QVERIFY(d.load());
+    SoundDrill drill;
+    QVERIFY(drill.load());
     QCOMPARE(MistakeSound::shared().state(), MistakeSound::State::Loading);
-    answersBeep(d, beeps);
+    answersBeep(drill);
 
     server.freeze(false);
     server.stop();

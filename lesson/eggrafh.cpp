@@ -243,7 +243,11 @@ bool SaveFileGrafeas::grapse(const QList<EggrafhArxeiou>& arxeia, QString* error
             return false;
         }
         auto arxeio = std::make_unique<QSaveFile>(e.diadromh);
-        if (!arxeio->open(QIODevice::WriteOnly) || arxeio->write(e.periexomeno) != e.periexomeno.size()) {
+        // Unbuffered, so that a full disk fails the write itself: a buffered
+        // write that fails while commit() flushes was seen to leave an empty
+        // file renamed over the old one.
+        if (!arxeio->open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+            || arxeio->write(e.periexomeno) != e.periexomeno.size() || arxeio->error() != QFileDevice::NoError) {
             orise(error, giatiDenGrafthke(e.diadromh, *arxeio));
             arxeio->cancelWriting();
             return false; // the files opened so far are dropped, their old versions untouched

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -93,6 +95,7 @@ private slots:
     void shippedLessonsSaveToTheSameBytes();
     void openAndSaveUnchanged();
     void failedSaveLeavesOldFiles();
+    void fullAndReadOnlyDisk();
 };
 
 void TestEggrafh::exactBytes()
@@ -343,6 +346,45 @@ void TestEggrafh::failedSaveLeavesOldFiles()
     QVERIFY(!m.apouhkeysh(xamenos, grafeas, &error));
     QVERIFY(m.exeiAllages());
     QVERIFY(m.arxeioTajhs.isEmpty());
+}
+
+// On a real full disk and a read-only one (a small tmpfs, when this process
+// may mount one): the old file stays whole.
+void TestEggrafh::fullAndReadOnlyDisk()
+{
+    QTemporaryDir dir;
+    const QString diskos = dir.filePath("diskos");
+    QVERIFY(QDir().mkpath(diskos));
+    auto entolh = [](const QStringList& args) {
+        QProcess p;
+        p.start(args.first(), args.mid(1));
+        return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    };
+    if (!entolh({"mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", diskos}))
+        QSKIP("cannot mount a small tmpfs here");
+    const auto telos = qScopeGuard([&] { entolh({"umount", diskos}); });
+    const QString tajh = QDir(diskos).filePath("Τάξη Α.txt");
+    QVERIFY(grapse(tajh, "old\r\n"));
+    {
+        QFile gemisma(QDir(diskos).filePath("gemisma"));
+        QVERIFY(gemisma.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray kommati(1024, 'x');
+        while (gemisma.write(kommati) == kommati.size()) {
+        }
+    }
+    SaveFileGrafeas grafeas;
+    QString error;
+    const QByteArray neo(8 * 1024, 'n');
+    QVERIFY(!grafeas.grapse({{tajh, neo}}, &error));
+    QVERIFY2(error.contains(QStringLiteral("γέμισε ο δίσκος")), qPrintable(error));
+    QCOMPARE(periexomeno(tajh), QByteArray("old\r\n"));
+    QCOMPARE(QDir(diskos).entryList(QDir::Files | QDir::Hidden).size(), 2); // no temporary file left
+
+    QVERIFY(QFile::remove(QDir(diskos).filePath("gemisma")));
+    QVERIFY(entolh({"mount", "-o", "remount,ro", diskos}));
+    QVERIFY(!grafeas.grapse({{tajh, neo}}, &error));
+    QVERIFY2(error.startsWith(QStringLiteral("Το «Τάξη Α.txt» δεν αποθηκεύτηκε")), qPrintable(error));
+    QCOMPARE(periexomeno(tajh), QByteArray("old\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestEggrafh)

@@ -5,6 +5,7 @@
 #include "ModeloPinaka.h"
 #include "ModeloProblhmatwn.h"
 #include "PedioDelegate.h"
+#include "analysh.h"
 #include "katastash.h"
 #include "keimeno.h"
 
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -66,6 +68,41 @@ void Epimeleia::ypologismosXrhsewn()
     xrhseis_ = xrhseisStonFakelo(mathima_.fakelos, mathima_.arxeioTajhs);
 }
 
+namespace {
+
+// What the file as it was holds that its table cannot show (fields across
+// lines, stray commas, a half row, a count that differs, bytes with no
+// character): the checker's words, for the notice above the table.
+QStringList problhmataArxeiou(const QString& diadromh, const Mathima& m)
+{
+    const auto bytes = readFileBytes(diadromh);
+    const auto kanones = m.bytesKanonwn();
+    if (!bytes || !kanones)
+        return {};
+    using E = EidosProblhmatos;
+    static const QSet<E> domhs{E::PedioSeDyoGrammes, E::KommaSthnEpomenh, E::GrammhMeLathosKommata,
+                               E::MishTeleytaiaLejh, E::KeimenoMetaToKomma, E::PlhuosDiaferei,
+                               E::PlhuosOxiAriumos, E::PlhuosMeKommata, E::TitlosSanLejh, E::AgnvstoByte,
+                               E::LathosKvdikopoihsh};
+    QStringList grammes;
+    for (const Problhma& p : ElegxosTajhs(diadromh, *bytes, kanonesGiaTajh(*kanones)).problhmata)
+        if (domhs.contains(p.eidos))
+            grammes << (p.grammh > 0 ? QStringLiteral("γραμμή %1: ").arg(p.grammh) : QString()) + p.keimeno;
+    if (grammes.isEmpty())
+        return {};
+    const qsizetype n = grammes.size();
+    if (n > 5) {
+        grammes = grammes.mid(0, 5);
+        grammes << QStringLiteral("… και άλλα %1").arg(n - 5);
+    }
+    grammes.prepend(QStringLiteral("Το αρχείο, όπως ήταν, έχει %1 που ο πίνακας δεν δείχνει· η αποθήκευση το γράφει "
+                                   "όπως φαίνεται εδώ:")
+                        .arg(n == 1 ? QStringLiteral("ένα πρόβλημα") : QStringLiteral("%1 προβλήματα").arg(n)));
+    return grammes;
+}
+
+} // namespace
+
 bool Epimeleia::anoigma(const QString& diadromh)
 {
     QString error;
@@ -76,6 +113,7 @@ bool Epimeleia::anoigma(const QString& diadromh)
     }
     stoiba_->clear();
     ypologismosXrhsewn();
+    shmeiwseis << problhmataArxeiou(mathima_.arxeioTajhs, mathima_);
     deixeShmeiwseis(shmeiwseis);
     // The table shows first; the problems follow after the pause.
     problhmata_.clear();

@@ -63,28 +63,42 @@ void Mathima::neo(const QString& fakelosNeou)
     fakelos = fakelosNeou;
     arxeioTajhs.clear();
     kwdTajhs = KwdikopoihshEggrafhs::Windows1253;
-    kanones_ = PinakasKeimenwn(1);
-    kwdKanonwn = KwdikopoihshEggrafhs::Windows1253;
-    yparxounKanones = false;
-    const QString kanonesPath = arxeioKanonwn();
-    if (QFileInfo(kanonesPath).isFile()) {
-        if (const auto bytes = bytesArxeiou(kanonesPath, nullptr)) {
-            const LessonText lt = decodeLessonBytes(*bytes);
-            Katastash k;
-            LineSource grammes = LineSource::fromText(lt.text);
-            DiabasmaKanonvn(k, grammes);
-            kanones_ = std::move(k.PinakasKanonvn);
-            kanones_.resize(k.AriumosKanonvn + 1);
-            kwdKanonwn = kwdikopoihshApo(lt.encoding);
-            yparxounKanones = true;
-        }
-    }
+    fortwseKanones(nullptr);
     ++ekdoshTajhs_;
     ++ekdoshKanonwn_;
     apouhkeymenhTajh_ = ekdoshTajhs_ - 1; // a new lesson has not been saved
     apouhkeymenoiKanones_ = ekdoshKanonwn_;
     emit allaxanOla();
     emit allaxe();
+}
+
+void Mathima::fortwseKanones(QStringList* shmeiwseis)
+{
+    kanones_ = PinakasKeimenwn(1);
+    kwdKanonwn = KwdikopoihshEggrafhs::Windows1253;
+    yparxounKanones = false;
+    const QString kanonesPath = arxeioKanonwn();
+    if (!QFileInfo::exists(kanonesPath)) {
+        if (shmeiwseis)
+            *shmeiwseis << QStringLiteral("Ο φάκελος δεν έχει «kanones.txt»· θα γραφτεί με τους κανόνες που θα "
+                                          "προσθέσετε, μαζί με την τάξη.");
+        return;
+    }
+    QString giati;
+    const auto bytes = bytesArxeiou(kanonesPath, &giati);
+    if (!bytes) {
+        if (shmeiwseis)
+            *shmeiwseis << giati + QStringLiteral(" Οι κανόνες του φακέλου δεν φορτώθηκαν.");
+        return;
+    }
+    const LessonText lt = decodeLessonBytes(*bytes);
+    Katastash k;
+    LineSource grammes = LineSource::fromText(lt.text);
+    DiabasmaKanonvn(k, grammes);
+    kanones_ = std::move(k.PinakasKanonvn);
+    kanones_.resize(k.AriumosKanonvn + 1);
+    kwdKanonwn = kwdikopoihshApo(lt.encoding);
+    yparxounKanones = true;
 }
 
 bool Mathima::anoigma(const QString& diadromh, QString* error, QStringList* notes)
@@ -116,28 +130,7 @@ bool Mathima::anoigma(const QString& diadromh, QString* error, QStringList* note
     fakelos = info.absolutePath();
     kwdTajhs = kwdikopoihshApo(lt.encoding);
 
-    kanones_ = PinakasKeimenwn(1);
-    kwdKanonwn = KwdikopoihshEggrafhs::Windows1253;
-    yparxounKanones = false;
-    const QString kanonesPath = arxeioKanonwn();
-    if (QFileInfo::exists(kanonesPath)) {
-        QString giati;
-        if (const auto kb = bytesArxeiou(kanonesPath, &giati)) {
-            const LessonText klt = decodeLessonBytes(*kb);
-            Katastash kk;
-            LineSource kg = LineSource::fromText(klt.text);
-            DiabasmaKanonvn(kk, kg);
-            kanones_ = std::move(kk.PinakasKanonvn);
-            kanones_.resize(kk.AriumosKanonvn + 1);
-            kwdKanonwn = kwdikopoihshApo(klt.encoding);
-            yparxounKanones = true;
-        } else {
-            shmeiwseis << giati + QStringLiteral(" Οι κανόνες του φακέλου δεν φορτώθηκαν.");
-        }
-    } else {
-        shmeiwseis << QStringLiteral("Ο φάκελος δεν έχει «kanones.txt»· θα γραφτεί με τους κανόνες που θα "
-                                     "προσθέσετε, μαζί με την τάξη.");
-    }
+    fortwseKanones(&shmeiwseis);
     ++ekdoshTajhs_;
     ++ekdoshKanonwn_;
     apouhkeymenhTajh_ = ekdoshTajhs_;

@@ -90,6 +90,8 @@ signals:
 
 private:
     void metaAllaghs(EidosPinaka p);
+    // The kanones.txt of the folder, or no rules; notes say why not.
+    void fortwseKanones(QStringList* shmeiwseis);
 
     QString titlos_;
     PinakasKeimenwn lejeis_{GrammhPinaka{}};

@@ -158,6 +158,7 @@ private slots:
     void proposalsGoIntoTheRow();
     void systemDictionary();
     void qtTextsInGreek();
+    void fileProblemsTheTableCannotShow();
 };
 
 void TestEpimeleia::shortcuts_data()
@@ -564,6 +565,32 @@ void TestEpimeleia::qtTextsInGreek()
     for (const QString& k : keimena)
         for (const QChar c : k)
             QVERIFY2(c.script() != QChar::Script_Latin, qPrintable(k));
+}
+
+// A hand-made file opens with a notice of what its table cannot show; saved,
+// it is in the canonical form.
+void TestEpimeleia::fileProblemsTheTableCannotShow()
+{
+    Fixture f;
+    const QString xeiropoihto = f.dir.filePath("Τάξη Γ.txt");
+    QStringList lines{"Γ", "12", "ώρα,όρα,1,", "σπί", "τι,σπήτι,2,"};
+    for (int i = 3; i <= 11; ++i)
+        lines << QStringLiteral("λέξη%1,λάθος%1,0,").arg(i);
+    lines << "μισή,";
+    grapse(xeiropoihto, crlf(lines));
+    QVERIFY(f.w->anoigma(xeiropoihto));
+    auto* notice = f.w->findChild<QLabel*>("lblShmeiwseis");
+    QVERIFY(!notice->isHidden());
+    QVERIFY2(notice->text().contains(QStringLiteral("γραμμή 4: το πεδίο «σπίτι» αρχίζει στη γραμμή 4")),
+             qPrintable(notice->text()));
+    QVERIFY(notice->text().contains(QStringLiteral("μισή λέξη")));
+    QCOMPARE(f.m().plhuos(EidosPinaka::Lejeis), 11);
+    QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, 2, 1), QStringLiteral("σπίτι"));
+    QVERIFY(f.w->apouhkeysh());
+    QVERIFY(periexomeno(xeiropoihto).startsWith(toWindows1253("Γ\r\n11\r\nώρα,όρα,1,\r\nσπίτι,σπήτι,2,\r\n")));
+    // The clean fixture file has no notice.
+    QVERIFY(f.w->anoigma(f.tajh));
+    QVERIFY(notice->isHidden());
 }
 
 QTEST_MAIN(TestEpimeleia)

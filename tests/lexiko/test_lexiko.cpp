@@ -1,7 +1,8 @@
 // The shipped lessons against the Greek dictionary: every correct form and
 // every example word is a real word, every misspelled form is not one (but
 // for the few homophones of lessons-src/omohxa.txt), and the rows fit the
-// rules file. The files are read as the drill reads them.
+// rules file. The files are read as the drill reads them; the checker finds
+// nothing in them either.
 #include "anagnwsh.h"
 #include "keimeno.h"
 
@@ -96,6 +97,7 @@ private slots:
     void exampleWordsAreWords();
     void everyRuleIsUsed();
     void homophoneListIsCurrent();
+    void checkerFindsNothing();
 };
 
 void TestLexiko::initTestCase()
@@ -261,6 +263,23 @@ void TestLexiko::homophoneListIsCurrent()
         QVERIFY2(vrethke, qPrintable(pou + QStringLiteral(": no such misspelling in ") + o.tajh));
         QVERIFY2(lexiko_.value(o.lathos), qPrintable(pou + QStringLiteral(": the dictionary rejects it anyway")));
     }
+}
+
+void TestLexiko::checkerFindsNothing()
+{
+    // Not even a word or rule text that the drill would have to draw smaller
+    // or cut: the shipped lessons show as written.
+    QProcess elegxos;
+    elegxos.start(QStringLiteral(ELEGXOS_EXE), {mauhmata_.path()});
+    QVERIFY(elegxos.waitForFinished(60000));
+    const QStringList grammes = QString::fromUtf8(elegxos.readAllStandardOutput()).split(u'\n');
+    QStringList problhmata;
+    for (const QString& g : grammes)
+        if (g.contains(QStringLiteral("ΣΦΑΛΜΑ")) || g.contains(QStringLiteral("ΠΡΟΣΟΧΗ")))
+            problhmata << g;
+    QVERIFY2(problhmata.isEmpty(), qPrintable(problhmata.join(u'\n')));
+    QCOMPARE(elegxos.exitCode(), 0);
+    QVERIFY(grammes.contains(QStringLiteral("Αποτέλεσμα: 7 αρχεία, όλα χωρίς πρόβλημα.")));
 }
 
 QTEST_GUILESS_MAIN(TestLexiko)

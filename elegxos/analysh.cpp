@@ -384,7 +384,7 @@ std::optional<QString> megethosLejhs(const QString& lejh, bool swsth)
         if (dipla.kobetai)
             pou << QStringLiteral("δίπλα στη λάθος λέξη");
         return QStringLiteral("δεν χωρά στο πλαίσιό της ούτε με γράμματα %1 pt: θα κοπεί στη μέση (%2) — γράψτε "
-                              "τη πιο σύντομα")
+                              "την πιο σύντομα")
             .arg(stigmes(kMikroterhGrammatoseira), pou.join(QStringLiteral(" και ")));
     }
     if (stisLejeis.points < kKoytiLejhs.points)

@@ -65,7 +65,7 @@ int KanonikhMorfh(const QStringList& orismata, QTextStream& out, QTextStream& er
     if (!bytes) {
         err << QStringLiteral("%1: το «%2» δεν γράφτηκε: %3%4\n")
                    .arg(onomaProgrammatos, ejodos, giati,
-                        utf8 ? QString() : QStringLiteral(" (με --utf8 γράφεται σε UTF-8, που η άσκηση διαβάζει κι αυτό)"));
+                        utf8 ? QString() : QStringLiteral(" (με --utf8 γράφεται σε UTF-8, που το διαβάζει κι αυτό η άσκηση)"));
         return 1;
     }
     SaveFileGrafeas grafeas;

@@ -86,7 +86,7 @@ QString giatiOxiGrammh(const QString& keimeno, KwdikopoihshEggrafhs kwd)
         const qsizetype i = prwtoXwrisByte(keimeno);
         if (i >= 0)
             return QStringLiteral("ο χαρακτήρας %1 δεν γράφεται στην ελληνική κωδικοσελίδα Windows-1253· "
-                                  "αποθηκεύστε σε UTF-8, που η άσκηση διαβάζει κι αυτό, ή σβήστε τον")
+                                  "αποθηκεύστε σε UTF-8, που το διαβάζει κι αυτό η άσκηση, ή σβήστε τον")
                 .arg(xarakthras(keimeno.at(i)));
     }
     if (keimeno.size() > kMegistoMhkosGrammhs)

@@ -452,8 +452,8 @@ void Epimeleia::deixeProblhmata()
         fraProblhmata->setTitle(QStringLiteral("Προβλήματα: %1, %2")
                                     .arg(sfalmata == 1 ? QStringLiteral("1 σφάλμα")
                                                        : QStringLiteral("%1 σφάλματα").arg(sfalmata),
-                                         prosoxes == 1 ? QStringLiteral("1 προσοχή")
-                                                       : QStringLiteral("%1 προσοχές").arg(prosoxes)));
+                                         prosoxes == 1 ? QStringLiteral("1 προειδοποίηση")
+                                                       : QStringLiteral("%1 προειδοποιήσεις").arg(prosoxes)));
     }
 }
 

@@ -389,8 +389,10 @@ void Epimeleia::antigrafh()
     if (grammes.isEmpty())
         return;
     QApplication::clipboard()->setText(seTSV(grammes));
-    statusBar()->showMessage(QStringLiteral("Αντιγράφηκαν %1 (χωρισμένες με στηλοθέτες, για λογιστικό φύλλο).")
-                                 .arg(plhuosLejewn(static_cast<int>(grammes.size()), p)),
+    const int n = static_cast<int>(grammes.size());
+    statusBar()->showMessage((n == 1 ? QStringLiteral("Αντιγράφηκε %1") : QStringLiteral("Αντιγράφηκαν %1"))
+                                     .arg(plhuosLejewn(n, p))
+                                 + QStringLiteral(", με στηλοθέτες ανάμεσα στα πεδία (για λογιστικό φύλλο)."),
                              5000);
 }
 
@@ -428,7 +430,8 @@ void Epimeleia::epikollhsh()
     const int n = static_cast<int>(grammes.size());
     ektelesh(eisagwghGrammwn(p, uesh, std::move(grammes)));
     epilogh(p, uesh, n);
-    statusBar()->showMessage(QStringLiteral("Επικολλήθηκαν %1.").arg(plhuosLejewn(n, p)), 5000);
+    statusBar()->showMessage(
+        (n == 1 ? QStringLiteral("Επικολλήθηκε %1.") : QStringLiteral("Επικολλήθηκαν %1.")).arg(plhuosLejewn(n, p)), 5000);
 }
 
 void Epimeleia::eyresh(bool epomenh)

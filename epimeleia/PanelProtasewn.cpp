@@ -33,8 +33,8 @@ PanelProtasewn::PanelProtasewn(Mathima& m, FtiaxeLejiko lejiko, QWidget* parent)
     lblLejiko->setObjectName(QStringLiteral("lblLejiko"));
     lblLejiko->setWordWrap(true);
     lblLejiko->setTextFormat(Qt::PlainText);
-    auto* odhgia = new QLabel(QStringLiteral("Ένα κλικ βάζει την πρόταση ως λάθος γραφή της λέξης, και τον κανόνα "
-                                             "της όταν η λέξη δεν έχει."));
+    auto* odhgia = new QLabel(QStringLiteral("Ένα κλικ βάζει την πρόταση ως λάθος γραφή της λέξης· αν η λέξη "
+                                             "δεν έχει κανόνα, βάζει και τον κανόνα της πρότασης."));
     odhgia->setWordWrap(true);
     odhgia->setForegroundRole(QPalette::PlaceholderText);
     diataxh->addWidget(lblLejh);
@@ -91,7 +91,7 @@ void PanelProtasewn::deixe(int grammh)
         lblLejiko->setVisible(false);
         return;
     }
-    lblLejh->setText(QStringLiteral("Για τη «%1» (λέξη %2):").arg(swsth).arg(grammh));
+    lblLejh->setText(QStringLiteral("Για τη λέξη %2, «%1»:").arg(swsth).arg(grammh));
     const QString lauos = m_.pedio(EidosPinaka::Lejeis, grammh, 2);
     const QList<ProtashLauous> protaseis =
         protaseisLauous(swsth, m_.pinakas(EidosPinaka::Kanones), m_.pinakas(EidosPinaka::Lejeis));
@@ -110,8 +110,8 @@ void PanelProtasewn::deixe(int grammh)
         if (p.kanonas > 0)
             symboulh << ModeloPinaka::syntomosKanonas(m_, p.kanonas);
         if (yparxei)
-            symboulh << QStringLiteral("Η «%1» είναι κι αυτή ελληνική λέξη: λάθος από ομόηχη λέξη, σωστό μόνο αν το "
-                                       "θέλετε έτσι.")
+            symboulh << QStringLiteral("Το «%1» είναι κι αυτό ελληνική λέξη: βάλτε το ως λάθος γραφή μόνο αν "
+                                       "το θέλετε έτσι.")
                             .arg(p.lejh);
         item->setToolTip(symboulh.join(u'\n'));
         if (yparxei)
@@ -131,10 +131,15 @@ void PanelProtasewn::deixe(int grammh)
         for (const QString& l : swsth.split(u' ', Qt::SkipEmptyParts))
             if (!lejiko_->yparxei(l))
                 agnwstes << QStringLiteral("«%1»").arg(l);
-        lblLejiko->setText(agnwstes.isEmpty()
-                               ? QString()
-                               : QStringLiteral("Η %1 δεν υπάρχει στο λεξικό: μήπως έχει τυπογραφικό λάθος;")
-                                     .arg(agnwstes.join(QStringLiteral(", "))));
+        if (agnwstes.size() == 1)
+            lblLejiko->setText(QStringLiteral("Η λέξη %1 δεν υπάρχει στο λεξικό: μήπως έχει τυπογραφικό λάθος;")
+                                   .arg(agnwstes.first()));
+        else
+            lblLejiko->setText(agnwstes.isEmpty()
+                                   ? QString()
+                                   : QStringLiteral("Οι λέξεις %1 δεν υπάρχουν στο λεξικό: μήπως έχουν τυπογραφικό "
+                                                    "λάθος;")
+                                         .arg(agnwstes.join(QStringLiteral(", "))));
         lblLejiko->setStyleSheet(QStringLiteral("color: #9a4a00;"));
         lblLejiko->setVisible(!agnwstes.isEmpty());
     } else {

@@ -288,7 +288,7 @@ void TestEpimeleia::problemsFollowTheEdits()
     QCOMPARE(keimena().at(0),
              QStringLiteral("ΣΦΑΛΜΑ — Λέξη 7: λείπει η λάθος γραφή: «σωστή7», «», «2» — η ερώτηση θα δείξει κενό"));
     QVERIFY(keimena().at(1).startsWith(QStringLiteral("ΠΡΟΣΟΧΗ — Λέξη 10: ο κανόνας 9 δεν υπάρχει")));
-    QVERIFY(f.w->findChild<QGroupBox*>("fraProblhmata")->title().contains(QStringLiteral("1 σφάλμα, 1 προσοχή")));
+    QVERIFY(f.w->findChild<QGroupBox*>("fraProblhmata")->title().contains(QStringLiteral("1 σφάλμα, 1 προειδοποίηση")));
     // A rule no class file names any more is named in the rules' problems.
     f.epilogh(f.lejeis(), 0, 11);
     f.action("actDiagrafh")->trigger();

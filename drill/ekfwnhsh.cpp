@@ -36,6 +36,6 @@ QString onomaEpomenouMetaApanthsh(bool swsta, const QString& swsthLejh, const QS
 QString perigrafhKoumpiouApanthshs(int thesh, bool perimenei)
 {
     if (perimenei)
-        return QStringLiteral("Η λέξη %1 έχει το λάθος").arg(thesh);
+        return QStringLiteral("Πάτα το, αν η λέξη %1 έχει το λάθος").arg(thesh);
     return QStringLiteral("Καμία ερώτηση δεν περιμένει απάντηση");
 }

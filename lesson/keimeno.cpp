@@ -360,7 +360,7 @@ QString describeFileError(const FileError& error)
     case FileFault::OtherKind:
         return QStringLiteral("δεν είναι κανονικό αρχείο");
     case FileFault::TooLarge:
-        return QStringLiteral("είναι πολύ μεγάλο για αρχείο μαθήματος: %1, ενώ το πολύ %2")
+        return QStringLiteral("είναι πολύ μεγάλο για αρχείο μαθήματος: %1, ενώ το όριο είναι %2")
             .arg(describeSize(error.size), describeSize(kMegistoMegethosArxeiou));
     case FileFault::NoPermission:
         return QStringLiteral("δεν επιτρέπεται η ανάγνωσή του");

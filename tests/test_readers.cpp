@@ -172,7 +172,7 @@ void TestReaders::unreadableFiles_data()
     QTest::newRow("link to /dev/zero") << "zero" << int(FileFault::Device) << "συσκευή";
     QTest::newRow("link to /dev/urandom") << "urandom" << int(FileFault::Device) << "συσκευή";
     QTest::newRow("link to nothing") << "broken link" << int(FileFault::BrokenLink) << "σύνδεσμος";
-    QTest::newRow("sparse 3 GiB file") << "giant" << int(FileFault::TooLarge) << "3,0 GB, ενώ το πολύ 16,0 MB";
+    QTest::newRow("sparse 3 GiB file") << "giant" << int(FileFault::TooLarge) << "3,0 GB, ενώ το όριο είναι 16,0 MB";
     QTest::newRow("one byte over the limit") << "over" << int(FileFault::TooLarge) << "16,0 MB";
 }
 

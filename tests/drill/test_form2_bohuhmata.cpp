@@ -376,7 +376,7 @@ void TestForm2Aids::labelsReadTheirContent()
         QVERIFY(!word.isEmpty());
         QCOMPARE(says(QStringLiteral("Lejh_%1").arg(p - 1)), (QStringList{word, QStringLiteral("Λέξη %1").arg(p)}));
         QCOMPARE(says(QStringLiteral("Command%1").arg(p)),
-                 (QStringList{QStringLiteral("%1, %2").arg(p).arg(word), QStringLiteral("Η λέξη %1 έχει το λάθος").arg(p)}));
+                 (QStringList{QStringLiteral("%1, %2").arg(p).arg(word), QStringLiteral("Πάτα το, αν η λέξη %1 έχει το λάθος").arg(p)}));
         QVERIFY(!unavailable(p));
     }
     QCOMPARE(QApplication::focusWidget(), d.button("Command1"));

@@ -74,7 +74,7 @@ void TestBadFiles::startUp_data()
     QTest::newRow("a FIFO") << QByteArray() << "fifo" << rules << none << false << "ΣΦΑΛΜΑ ΑΡΧΕΙΟΥ" << "σωλήνας (FIFO)." << none << none << false;
     QTest::newRow("a link to a FIFO") << QByteArray() << "fifo link" << rules << none << false << "ΣΦΑΛΜΑ ΑΡΧΕΙΟΥ" << "σωλήνας (FIFO)." << none << none << false;
     QTest::newRow("a link to /dev/zero") << QByteArray() << "zero" << rules << none << false << "ΣΦΑΛΜΑ ΑΡΧΕΙΟΥ" << "Δεν είναι κανονικό αρχείο αλλά συσκευή." << none << none << false;
-    QTest::newRow("a sparse 3 GiB file") << QByteArray() << "giant" << rules << none << false << "ΣΦΑΛΜΑ ΑΡΧΕΙΟΥ" << "Είναι πολύ μεγάλο για αρχείο μαθήματος: 3,0 GB, ενώ το πολύ 16,0 MB." << none << none << false;
+    QTest::newRow("a sparse 3 GiB file") << QByteArray() << "giant" << rules << none << false << "ΣΦΑΛΜΑ ΑΡΧΕΙΟΥ" << "Είναι πολύ μεγάλο για αρχείο μαθήματος: 3,0 GB, ενώ το όριο είναι 16,0 MB." << none << none << false;
     QTest::newRow("empty file") << QByteArray() << none << rules << none << false << "ΛΙΓΕΣ ΛΕΞΕΙΣ" << none << none << none << false;
     QTest::newRow("only a title line") << cp("Τάξη\r\n") << none << rules << none << false << "ΛΙΓΕΣ ΛΕΞΕΙΣ" << none << none << none << false;
     QTest::newRow("body without commas") << cp("Τάξη\r\n3\r\nσωστή λάθος 1\r\nάλλη λέξη\r\n") << none << rules << none << false << "ΛΙΓΕΣ ΛΕΞΕΙΣ" << none << none << none << false;

@@ -8,17 +8,23 @@
 namespace {
 
 // The checker speaks of lines of the file; the editor of its words, which in
-// the canonical form stand from line 3.
+// the canonical form stand from line 3. "υπάρχει ήδη στη γραμμή 5" becomes
+// "υπάρχει ήδη ως λέξη 3", not "στη λέξη 3".
 QString seLejeis(QString keimeno)
 {
-    static const QRegularExpression grammh(QStringLiteral("στη γραμμή (\\d+)"));
+    static const QRegularExpression grammh(QStringLiteral("(ήδη )?στη γραμμή (\\d+)"));
     QString apotelesma;
     qsizetype teleytaio = 0;
     for (auto it = grammh.globalMatch(keimeno); it.hasNext();) {
         const auto m = it.next();
-        const int n = m.captured(1).toInt();
+        const int n = m.captured(2).toInt();
         apotelesma += keimeno.mid(teleytaio, m.capturedStart() - teleytaio);
-        apotelesma += n >= 3 ? QStringLiteral("στη λέξη %1").arg(n - 2) : m.captured(0);
+        if (n < 3)
+            apotelesma += m.captured(0);
+        else if (m.capturedLength(1) > 0)
+            apotelesma += QStringLiteral("ήδη ως λέξη %1").arg(n - 2);
+        else
+            apotelesma += QStringLiteral("στη λέξη %1").arg(n - 2);
         teleytaio = m.capturedEnd();
     }
     return apotelesma + keimeno.mid(teleytaio);

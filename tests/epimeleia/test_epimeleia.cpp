@@ -310,6 +310,12 @@ void TestEpimeleia::problemsFollowTheEdits()
     f.w->ananewshProblhmatwn();
     QCOMPARE(keimena(), QStringList{QStringLiteral("Κανένα πρόβλημα: το μάθημα είναι έτοιμο για την άσκηση.")});
     QCOMPARE(lista->model()->flags(lista->model()->index(0, 0)) & Qt::ItemIsSelectable, Qt::NoItemFlags);
+
+    // The checker's "already on line 4" is the editor's "already word 2".
+    QVERIFY(model->setData(model->index(11, 0), model->index(1, 0).data()));
+    f.w->ananewshProblhmatwn();
+    QVERIFY2(keimena().join('\n').contains(QStringLiteral("Λέξη 12: η λέξη «σωστή2» υπάρχει ήδη ως λέξη 2:")),
+             qPrintable(keimena().join('\n')));
 }
 
 void TestEpimeleia::saveAsksFirstWithErrors()

@@ -172,7 +172,7 @@ void TestForm2StartUp::refusedLessons()
     QCOMPARE(d.prompts.size(), 1); // the prompt still comes first
     QCOMPARE(d.messages.size(), 1);
     QCOMPARE(d.messages[0].title, title);
-    QCOMPARE(d.messages[0].text, text.contains(QStringLiteral("%1")) ? text.arg(d.classPath()) : text);
+    QCOMPARE(d.messages[0].text, text.contains(QStringLiteral("%1")) ? text.arg(QDir::toNativeSeparators(d.classPath())) : text);
     QVERIFY(!d.form->isVisible());
 }
 

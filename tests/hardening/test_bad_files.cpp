@@ -174,7 +174,7 @@ void TestBadFiles::startUp()
     if (!message.isEmpty())
         QCOMPARE(drill.messages[0].title, message);
     if (message == u"ΣΦΑΛΜΑ ΑΡΧΕΙΟΥ")
-        QVERIFY(drill.messages[0].text.contains(u'\n' + classPath + u'\n'));
+        QVERIFY(drill.messages[0].text.contains(u'\n' + QDir::toNativeSeparators(classPath) + u'\n'));
     if (!reason.isEmpty())
         QVERIFY2(drill.messages[0].text.contains(reason), qPrintable(drill.messages[0].text));
     if (!loaded)

@@ -78,7 +78,7 @@ void TestNothingWritten::wholeDrillWritesNothing()
     auto* files = start->findChild<QListWidget*>(QStringLiteral("File1"));
     QVERIFY(files && files->count() >= 3);
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(0)).center());
-    QCOMPARE(k.ArxeioTajhs, QDir(lessons.path()).filePath(files->item(0)->text()));
+    QCOMPARE(k.ArxeioTajhs, QDir::toNativeSeparators(QDir(lessons.path()).filePath(files->item(0)->text())));
 
     auto drillRound = [&](bool goHome) {
         QTest::mouseClick(start->findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);

@@ -16,6 +16,10 @@
 #include <cstring>
 #include <future>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 constexpr char kHelp[] = "\
@@ -91,6 +95,11 @@ int main(int argc, char* argv[])
         return 0;
     keepFreedMemoryForReuse();
     const QtMessageHandler previousHandler = qInstallMessageHandler(holdMessage);
+#ifdef Q_OS_WIN
+    // A drive without a medium (a card reader, a DVD drive) answers the drive
+    // and folder lists with an error, not with a system message box.
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+#endif
     QApplication app(argc, argv);
     releaseMessages(previousHandler);
     // The fonts are surveyed while the window is built; the first frame's

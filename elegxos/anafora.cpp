@@ -2,6 +2,7 @@
 
 #include "keimeno.h"
 #include "version.h"
+#include "onomata.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,8 +21,6 @@
 
 namespace {
 
-const QString kMotivoTajhs = QStringLiteral("Τάξη*.txt");
-const QString kOnomaKanonvn = QStringLiteral("kanones.txt");
 const QString kEisodos = QStringLiteral("(τυπική είσοδος)");
 
 QString plhuos(int n, const char* enikos, const char* plhuyntikos)
@@ -145,11 +144,12 @@ QString xwrisTonous(const QString& s)
 }
 
 // What a class file's name means for the start window, which lists the
-// names that match "Τάξη*.txt" case for case: nothing for such a name, a
+// names that match "Τάξη*.txt" (case for case, except on Windows): nothing
+// for such a name, a
 // ΠΡΟΣΟΧΗ with the name it needs for one that only looks like it.
 std::optional<Problhma> elegxosOnomatos(const QByteArray& onoma)
 {
-    static const QRegularExpression motivo = QRegularExpression::fromWildcard(kMotivoTajhs, Qt::CaseSensitive);
+    static const QRegularExpression motivo = QRegularExpression::fromWildcard(kMotivoTajhs, kPezaKefalaiaOnomatwn);
     const bool utf8 = egkyroUtf8(onoma);
     const QString keimeno = utf8 ? QFile::decodeName(onoma) : apoWindows1253(onoma);
     QString swsto;
@@ -165,9 +165,11 @@ std::optional<Problhma> elegxosOnomatos(const QByteArray& onoma)
                                "βρουν")
                     .arg(keimeno);
     else
-        giati = QStringLiteral("το όνομα δεν ταιριάζει με «%1» (κεφαλαία και μικρά ακριβώς έτσι), οπότε η λίστα "
-                               "των τάξεων δεν θα το δείξει και οι μαθητές δεν θα το βρουν")
-                    .arg(kMotivoTajhs);
+        giati = QStringLiteral("το όνομα δεν ταιριάζει με «%1»%2, οπότε η λίστα των τάξεων δεν θα το δείξει και "
+                               "οι μαθητές δεν θα το βρουν")
+                    .arg(kMotivoTajhs, kPezaKefalaiaOnomatwn == Qt::CaseSensitive
+                                           ? QStringLiteral(" (κεφαλαία και μικρά ακριβώς έτσι)")
+                                           : QString());
     giati += swsto.isEmpty() || (utf8 && swsto == keimeno)
         ? QStringLiteral("· το όνομα πρέπει να αρχίζει με «Τάξη» και να τελειώνει σε «.txt»")
         : QStringLiteral("· μετονομάστε το σε «%1»").arg(swsto);
@@ -212,10 +214,10 @@ QList<QByteArray> tajeisFakelou(const QByteArray& fakelos)
     return tajeis;
 }
 
-// The class files the start window lists: the pattern matched case for case.
+// The class files the start window lists.
 QStringList tajeisPouDeixnei(const QString& fakelos)
 {
-    return QDir(fakelos).entryList({kMotivoTajhs}, QDir::Files | QDir::CaseSensitive, QDir::Name);
+    return QDir(fakelos).entryList({kMotivoTajhs}, filtroTajewn(), QDir::Name);
 }
 
 // Standard input, read whole within the size limit.

@@ -7,6 +7,7 @@
 #include "accessible.h"
 #include "controls.h"
 #include "katastash.h"
+#include "onomata.h"
 #include "twips.h"
 
 #include <QComboBox>
@@ -26,9 +27,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString kMotivoTajhs = QStringLiteral("Τάξη*.txt");
-const QString kArxeioKanonvn = QStringLiteral("kanones.txt");
 
 // The one text of the first frame.
 constexpr FontChoice kGrammatoseiraEnarjhs{Gramatoseira::SansSerif, 13.5, true};
@@ -69,6 +67,16 @@ bool mesa(const QString& path, const QString& riza)
 
 QString onomaTomou(const QString& riza)
 {
+#ifdef Q_OS_WIN
+    // "C:", with the volume's label when it has one ("D: [STICK]").
+    if (riza.size() == 3 && riza[1] == u':') {
+        QString onoma = riza.left(2).toUpper();
+        const QStorageInfo tomos(riza);
+        if (tomos.isReady() && !tomos.name().isEmpty())
+            onoma += QStringLiteral(" [%1]").arg(tomos.name());
+        return onoma;
+    }
+#endif
     if (riza == QLatin1String("/"))
         return riza;
     const QString onoma = QFileInfo(riza).fileName();
@@ -96,8 +104,19 @@ bool tomosGiaMauhmata(const QByteArray& fileSystemType, const QString& rootPath)
     return true;
 }
 
-QList<QStorageInfo> diauesimoiTomoi(const QString& fakelos)
+QStringList diauesimoiTomoi(const QString& fakelos)
 {
+#ifdef Q_OS_WIN
+    QStringList rizes;
+    for (const QFileInfo& drive : QDir::drives())
+        rizes << kaurhDiadromh(drive.absoluteFilePath());
+    // A folder on a network share (\\server\share) has no drive letter.
+    const QString trexousa = QStorageInfo(fakelos).rootPath();
+    if (!trexousa.isEmpty() && !rizes.contains(kaurhDiadromh(trexousa), Qt::CaseInsensitive))
+        rizes << kaurhDiadromh(trexousa);
+    rizes.sort(Qt::CaseInsensitive);
+    return rizes;
+#else
     const QStorageInfo trexon(fakelos);
     QList<QStorageInfo> tomoi;
     for (const QStorageInfo& tomos : QStorageInfo::mountedVolumes()) {
@@ -119,7 +138,11 @@ QList<QStorageInfo> diauesimoiTomoi(const QString& fakelos)
     std::sort(tomoi.begin(), tomoi.end(), [](const QStorageInfo& a, const QStorageInfo& b) {
         return a.rootPath() < b.rootPath();
     });
-    return tomoi;
+    QStringList rizes;
+    for (const QStorageInfo& tomos : tomoi)
+        rizes << kaurhDiadromh(tomos.rootPath());
+    return rizes;
+#endif
 }
 
 void prothermanshGrammatoseirwn()
@@ -271,13 +294,12 @@ void Form1::cmdBegin_Click()
 void Form1::gemismaDrive1()
 {
     const QString epilegmenh = Drive1->currentData(kRolosDiadromhs).toString();
-    QList<QStorageInfo> tomoi = diauesimoiTomoi(arxikosFakelos_);
+    const QStringList tomoi = diauesimoiTomoi(arxikosFakelos_);
 
     const QSignalBlocker blocker(Drive1);
     Drive1->clear();
     bool brethhke = false;
-    for (const QStorageInfo& tomos : tomoi) {
-        const QString riza = kaurhDiadromh(tomos.rootPath());
+    for (const QString& riza : tomoi) {
         Drive1->addItem(onomaTomou(riza), riza);
         Drive1->setItemData(Drive1->count() - 1, QDir::toNativeSeparators(riza), Qt::ToolTipRole);
         brethhke = brethhke || riza == epilegmenh;
@@ -442,7 +464,7 @@ void Form1::gemismaFile1()
         grammh->setFont(font);
     }
     const QStringList onomata = QDir(file1Path_).entryList(
-        {kMotivoTajhs}, QDir::Files | QDir::CaseSensitive, QDir::Name);
+        {kMotivoTajhs}, filtroTajewn(), QDir::Name);
     for (const QString& onoma : onomata) {
         // The list is narrow: a long name shows whole in its tooltip.
         auto* item = new QListWidgetItem(onoma, File1);
@@ -460,7 +482,7 @@ void Form1::File1_Click()
     if (epilogh.isEmpty())
         return;
     k_.ArxeioTajhs = enwshDiadromhs(file1Path_, epilogh.first()->text());
-    k_.ArxeioKanonvn = enwshDiadromhs(file1Path_, kArxeioKanonvn);
+    k_.ArxeioKanonvn = enwshDiadromhs(file1Path_, kOnomaKanonvn);
 }
 
 void Form1::cmdOk_Click()

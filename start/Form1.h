@@ -23,9 +23,11 @@ struct Katastash;
 // pseudo and sandbox file systems, and for system folders.
 bool tomosGiaMauhmata(const QByteArray& fileSystemType, const QString& rootPath);
 
-// The drives offered by the drive list: the mounted file systems that can
-// hold lessons, sorted by path, and always the one that holds `fakelos`.
-QList<QStorageInfo> diauesimoiTomoi(const QString& fakelos);
+// The drives offered by the drive list, as sorted root paths, always with the
+// one that holds `fakelos`: on Windows every drive letter, as Windows' own
+// drive lists (also a card reader without a card); elsewhere the mounted
+// file systems that can hold lessons.
+QStringList diauesimoiTomoi(const QString& fakelos);
 
 // Looks up the font of the start window's first frame. The first look-up of
 // a process has fontconfig survey the system's fonts, which takes longer

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -332,9 +333,16 @@ void TestForm1::filePattern()
     Form1& w = anoijeEpilogh();
     w.setDir1Path(B_);
     QCOMPARE(w.file1Path(), B_);
-    // Sorted by name: a blank sorts before a digit and a full stop.
+    // Sorted by name: a blank sorts before a digit and a full stop. As the
+    // system's own file dialogs: without regard to case on Windows only.
+#ifdef Q_OS_WIN
+    QCOMPARE(arxeia(w), (QStringList{QStringLiteral("Τάξη 1 (νέα).txt"), QStringLiteral("Τάξη Α.txt"),
+                                     QStringLiteral("Τάξη Δ.TXT"), QStringLiteral("Τάξη Ε.txt"),
+                                     QStringLiteral("Τάξη.txt"), QStringLiteral("τάξη γ.txt")}));
+#else
     QCOMPARE(arxeia(w), (QStringList{QStringLiteral("Τάξη 1 (νέα).txt"), QStringLiteral("Τάξη Α.txt"),
                                      QStringLiteral("Τάξη Ε.txt"), QStringLiteral("Τάξη.txt")}));
+#endif
 }
 
 void TestForm1::folderListAtDepth_data()
@@ -479,8 +487,8 @@ void TestForm1::selection()
     Form1& w = anoijeEpilogh();
     for (const QString& name : clicks)
         QVERIFY2(pataArxeio(w, name), qPrintable(name));
-    QCOMPARE(s_->k.ArxeioTajhs, A_ + QLatin1Char('/') + expected);
-    QCOMPARE(s_->k.ArxeioKanonvn, A_ + QStringLiteral("/kanones.txt"));
+    QCOMPARE(s_->k.ArxeioTajhs, QDir::toNativeSeparators(A_ + QLatin1Char('/') + expected));
+    QCOMPARE(s_->k.ArxeioKanonvn, QDir::toNativeSeparators(A_ + QStringLiteral("/kanones.txt")));
 }
 
 void TestForm1::keyboardSelection()
@@ -495,12 +503,12 @@ void TestForm1::keyboardSelection()
     // Focus alone selects nothing; the first arrow selects the first class.
     QVERIFY(s_->k.ArxeioTajhs.isEmpty());
     QTest::keyClick(list, Qt::Key_Down);
-    QCOMPARE(s_->k.ArxeioTajhs, A_ + QStringLiteral("/Τάξη Α.txt"));
+    QCOMPARE(s_->k.ArxeioTajhs, QDir::toNativeSeparators(A_ + QStringLiteral("/Τάξη Α.txt")));
     QTest::keyClick(list, Qt::Key_End);
-    QCOMPARE(s_->k.ArxeioTajhs, A_ + QStringLiteral("/Τάξη Γ.txt"));
+    QCOMPARE(s_->k.ArxeioTajhs, QDir::toNativeSeparators(A_ + QStringLiteral("/Τάξη Γ.txt")));
     QTest::keyClick(list, Qt::Key_Up);
-    QCOMPARE(s_->k.ArxeioTajhs, A_ + QStringLiteral("/Τάξη Β.txt"));
-    QCOMPARE(s_->k.ArxeioKanonvn, A_ + QStringLiteral("/kanones.txt"));
+    QCOMPARE(s_->k.ArxeioTajhs, QDir::toNativeSeparators(A_ + QStringLiteral("/Τάξη Β.txt")));
+    QCOMPARE(s_->k.ArxeioKanonvn, QDir::toNativeSeparators(A_ + QStringLiteral("/kanones.txt")));
 }
 
 void TestForm1::otherFolderKeepsSelection_data()
@@ -533,8 +541,8 @@ void TestForm1::otherFolderKeepsSelection()
     QCOMPARE(w.file1Path(), B_);
     QVERIFY(b->isExpanded());
     QCOMPARE(arxeia(w), QStringList{QStringLiteral("Τάξη Ε.txt")});
-    QCOMPARE(s_->k.ArxeioTajhs, A_ + QStringLiteral("/Τάξη Β.txt"));
-    QCOMPARE(s_->k.ArxeioKanonvn, A_ + QStringLiteral("/kanones.txt"));
+    QCOMPARE(s_->k.ArxeioTajhs, QDir::toNativeSeparators(A_ + QStringLiteral("/Τάξη Β.txt")));
+    QCOMPARE(s_->k.ArxeioKanonvn, QDir::toNativeSeparators(A_ + QStringLiteral("/kanones.txt")));
 
     // A single click only marks a folder; the file list stays.
     QTreeWidgetItem* a = kombos(tree->topLevelItem(0), A_);
@@ -564,7 +572,7 @@ void TestForm1::joinPath()
 {
     QFETCH(QString, folder);
     QFETCH(QString, expected);
-    QCOMPARE(enwshDiadromhs(folder, QStringLiteral("Τάξη Α.txt")), expected);
+    QCOMPARE(enwshDiadromhs(folder, QStringLiteral("Τάξη Α.txt")), QDir::toNativeSeparators(expected));
 }
 
 void TestForm1::pictureForBox_data()
@@ -654,6 +662,12 @@ void TestForm1::driveList()
     QCOMPARE(drives->currentData().toString(), own);
     for (const QString& root : roots)
         QVERIFY2(!root.startsWith(QStringLiteral("/proc")) && !root.startsWith(QStringLiteral("/sys")), qPrintable(root));
+#ifdef Q_OS_WIN
+    // Drive letters, with the volume's label when it has one.
+    static const QRegularExpression letter(QStringLiteral("^[A-Z]:( \\[.+\\])?$"));
+    for (int i = 0; i < drives->count(); ++i)
+        QVERIFY2(letter.match(drives->itemText(i)).hasMatch(), qPrintable(drives->itemText(i)));
+#endif
 
     // Another drive, then back: the tree goes to it and comes back to the
     // folder that was open on the first.
@@ -682,7 +696,7 @@ void TestForm1::failedLoad()
     QVERIFY(chooserVisible(w));
     // The list and the selection are as they were.
     QCOMPARE(control<QListWidget>(w, "File1")->currentItem()->text(), QStringLiteral("Τάξη Α.txt"));
-    QCOMPARE(s_->k.ArxeioTajhs, A_ + QStringLiteral("/Τάξη Α.txt"));
+    QCOMPARE(s_->k.ArxeioTajhs, QDir::toNativeSeparators(A_ + QStringLiteral("/Τάξη Α.txt")));
 }
 
 void TestForm1::wholeRoad_data()
@@ -737,7 +751,7 @@ void TestForm1::wholeRoad()
     auto* list = control<QListWidget>(w, "File1");
     QCOMPARE(list->selectedItems().size(), 1);
     QCOMPARE(list->selectedItems().first()->text(), QStringLiteral("Τάξη Β.txt"));
-    QCOMPARE(s_->k.ArxeioTajhs, A_ + QStringLiteral("/Τάξη Β.txt"));
+    QCOMPARE(s_->k.ArxeioTajhs, QDir::toNativeSeparators(A_ + QStringLiteral("/Τάξη Β.txt")));
 
     // "OK" has the focus: Enter starts the same class again.
     QVERIFY(QTest::qWaitForWindowActive(&w));

@@ -3,6 +3,7 @@
 #   BUILD_DIR=...   build folder (default: build); the sanitizer build goes to $BUILD_DIR-asan
 #   QUICK=1         only the normal build and its tests (no sanitizer build, no fuzzing)
 #   FUZZ_SECONDS=N  how long each fuzz target runs in the short fuzz run (default 20)
+#   WINDOWS=0       no Windows build (it is made in $BUILD_DIR-windows, tested under Wine)
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
@@ -65,4 +66,10 @@ run_suite "$BUILD_DIR-asan" -DCMAKE_BUILD_TYPE=Debug -DVRES_SANITIZE=ON
 if [ -x fuzz/run.sh ]; then
     echo "== fuzz targets, short run"
     BUILD_DIR="$BUILD_DIR-fuzz" fuzz/run.sh "${FUZZ_SECONDS:-20}"
+fi
+
+if [ "${WINDOWS:-1}" != 0 ]; then
+    echo "== Windows build, its tests under Wine, the installer under Wine"
+    # Uses the prebuilt Qt archive when it is there (../shared/windows), else builds Qt once.
+    BUILD_DIR="$BUILD_DIR-windows" JOBS=$JOBS packaging/windows/build.sh --test
 fi

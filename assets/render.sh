@@ -50,3 +50,7 @@ for size in 16 24 32 48 64 128 256; do
     rsvg-convert -w "$size" -h "$size" -o "icon/vres-to-lathos-$size.png" icon/vres-to-lathos.svg
     echo "icon/vres-to-lathos-$size.png  ${size}x${size}"
 done
+
+# The Windows icon: the same sizes in one .ico (32-bit bitmaps, the 256-pixel one as PNG).
+convert icon/vres-to-lathos-{16,24,32,48,64,128,256}.png icon/vres-to-lathos.ico
+echo "icon/vres-to-lathos.ico  16 to 256"

@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# Checks the Windows packages under Wine, in a fresh prefix:
+#   packaging/windows/check-install.sh SETUP.exe STAGE WORK [ZIP]
+# The installer run silently (/S) installs every file of the install tree STAGE into Program Files, the
+# Start-menu entries (the program's working folder the installed lessons) and the uninstall entry; the
+# installed checker passes the installed lessons; the program, started from its Start-menu entry under
+# Xvfb, shows its start window, the class chooser on the installed lessons, and a drill question
+# (screenshots in WORK); the silent uninstall leaves nothing behind. The ZIP holds the same tree.
+# WINE=wine64 binary (default /usr/lib/wine/wine64). Every Wine run is bounded by a timeout.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source scripts/deps.sh
+setup=$(realpath "$1")
+stage=$(realpath "$2")
+work=$(realpath -m "$3")
+zip=${4:-}
+WINE=${WINE:-/usr/lib/wine/wine64}
+WINESERVER=$(dirname "$WINE")/wineserver
+[ -x "$WINESERVER" ] || WINESERVER=$(command -v wineserver)
+ensure_packages xvfb xauth xdotool x11-utils imagemagick python3
+
+product="Βρες το λάθος"
+folder="Vres to lathos"   # the installation's folder in Program Files
+fail() { echo "check-install: $*" >&2; exit 1; }
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+rm -rf "$work"; mkdir -p "$work"
+trap 'timeout 30 "$WINESERVER" -k 2>/dev/null || true' EXIT
+# Waits for every program of the prefix to end (the uninstaller goes on from a copy of itself).
+settle() { timeout "${1:-120}" "$WINESERVER" -w || fail "Wine did not finish within ${1:-120} s"; }
+
+echo "fresh Wine prefix in $WINEPREFIX"
+timeout 300 "$WINE" wineboot -i >"$work/wine.log" 2>&1
+settle
+drive_c=$WINEPREFIX/drive_c
+snapshot() { (cd "$drive_c" && find "Program Files" ProgramData users/Public | sort) >"$1"; }
+snapshot "$work/before.txt"
+
+timeout 300 "$WINE" "$setup" /S >>"$work/wine.log" 2>&1 || fail "the silent install failed"
+settle
+inst="$drive_c/Program Files/$folder"
+[ -d "$inst" ] || fail "nothing installed in C:\\Program Files\\$folder"
+(cd "$stage" && find . -type f | sort) >"$work/stage.txt"
+(cd "$inst" && find . -type f ! -name uninstall.exe | sort) >"$work/installed.txt"
+diff -u "$work/stage.txt" "$work/installed.txt" || fail "installed files differ from the install tree"
+while IFS= read -r f; do
+    cmp -s "$stage/$f" "$inst/$f" || fail "installed $f differs"
+done <"$work/stage.txt"
+[ -f "$inst/uninstall.exe" ] || fail "no uninstaller"
+grep -qF '[Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\vres-to-lathos]' "$WINEPREFIX/system.reg" \
+    || fail "no uninstall entry in the registry"
+echo "installed: $(wc -l <"$work/installed.txt") files and the uninstaller, uninstall entry present"
+
+# Each Start-menu entry runs its program from the installed folder, in the installed lessons.
+menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$product"
+lnk="$menu/$product.lnk"
+[ -f "$lnk" ] || fail "no Start-menu entry $product.lnk"
+for program in vres-to-lathos vres-to-lathos-epimeleia; do
+    [ -f "$inst/$program.exe" ] || continue
+    entry=$lnk
+    [ "$program" = vres-to-lathos ] || entry="$menu/Επιμέλεια μαθημάτων.lnk"
+    python3 packaging/windows/lnk.py "$entry" "C:\\Program Files\\$folder\\$program.exe" \
+        "C:\\Program Files\\$folder\\lessons" || fail "Start-menu entry of $program"
+done
+echo "Start-menu entries: $(cd "$menu" && ls | tr '\n' ' ')"
+
+# The installed checker on the installed lessons: no errors.
+timeout 120 "$WINE" "C:\\Program Files\\$folder\\vres-to-lathos-elegxos.exe" "C:\\Program Files\\$folder\\lessons" \
+    </dev/null >"$work/elegxos.txt" 2>&1 || fail "the checker reports errors in the installed lessons: $(cat "$work/elegxos.txt")"
+grep -q "Σύνοψη" "$work/elegxos.txt" || fail "the checker printed no report"
+echo "checker: $(grep -c '^Σύνοψη' "$work/elegxos.txt") files checked, no errors"
+# Wine's desktop process, started without a display so far, must be gone before the program runs on one.
+settle
+
+# The program from its Start-menu entry, on a virtual screen without a window manager: the start
+# window, ΕΝΑΡΞΗ, the first class, OK, the limit prompt, ΕΠΟΜΕΝΟ and an answer, all by keyboard.
+cat >"$work/walk.sh" <<'WALK'
+set -euo pipefail
+shot() { sleep 2; import -window root "$work/$1.png"; }
+window() {
+    local id
+    for _ in $(seq 120); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1) && [ -n "$id" ] && { echo "$id"; return; }
+        sleep 1
+    done
+    echo "no window $1" >&2; return 1
+}
+key() { xdotool windowfocus --sync "$1"; xdotool key --window "$1" "$2"; }
+timeout 60 "$WINE" start "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\$product\\$product.lnk"
+start=$(window "^$product\$")
+shot 1-start-window
+key "$start" Return                 # ΕΝΑΡΞΗ
+shot 2-chooser
+key "$start" Down                   # the first class file of the folder
+key "$start" Tab
+key "$start" Return                 # OK
+prompt=$(window "^Όριο")
+shot 3-limit-prompt
+key "$prompt" Return                # the whole class file
+drill=$(window "Εξάσκηση")
+key "$drill" Return                 # ΕΠΟΜΕΝΟ
+shot 4-question
+key "$drill" Return                 # the answer 1
+shot 5-answer
+WALK
+export work product WINE
+timeout 240 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/walk.sh" >>"$work/wine.log" 2>&1 \
+    || fail "the program's walk failed; see $work/wine.log and the screenshots in $work"
+for shot in "$work"/*.png; do
+    colours=$(convert "$shot" -format %k info:)
+    [ "$colours" -gt 50 ] || fail "$(basename "$shot") shows almost nothing ($colours colours)"
+done
+echo "screenshots: $(cd "$work" && ls ./*.png | tr '\n' ' ')"
+timeout 30 "$WINESERVER" -k || true
+sleep 1
+
+timeout 120 "$WINE" "C:\\Program Files\\$folder\\uninstall.exe" /S >>"$work/wine.log" 2>&1 || fail "the silent uninstall failed"
+settle
+snapshot "$work/after.txt"
+diff -u "$work/before.txt" "$work/after.txt" || fail "the uninstaller left something behind"
+if grep -qF 'Uninstall\\vres-to-lathos]' "$WINEPREFIX/system.reg"; then fail "the uninstall entry is still there"; fi
+echo "uninstalled: Program Files, ProgramData and the registry as before"
+
+if [ -n "$zip" ]; then
+    python3 - "$zip" "$stage" <<'PY' || fail "the ZIP differs from the install tree"
+import os, sys, zipfile
+archive, stage = sys.argv[1:3]
+top = os.path.splitext(os.path.basename(archive))[0]
+with zipfile.ZipFile(archive) as z:
+    names = {}
+    for info in z.infolist():
+        if not info.filename.isascii() and not info.flag_bits & 0x800:
+            sys.exit(f"{info.filename}: name not marked UTF-8")
+        names[info.filename] = z.read(info)
+expected = {}
+for root, _, files in os.walk(stage):
+    for f in files:
+        path = os.path.join(root, f)
+        expected[f"{top}/{os.path.relpath(path, stage)}"] = open(path, "rb").read()
+if names != expected:
+    sys.exit(f"in the ZIP only: {sorted(set(names) - set(expected))}, missing: {sorted(set(expected) - set(names))}")
+PY
+    echo "ZIP: the install tree, names in UTF-8"
+fi
+echo "check-install: all good"

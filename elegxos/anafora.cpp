@@ -18,6 +18,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <new>
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace {
 
@@ -40,7 +44,7 @@ bool egkyroUtf8(const QByteArray& bytes)
 QString emfanish(const QByteArray& native)
 {
     if (egkyroUtf8(native))
-        return QFile::decodeName(native);
+        return decodePath(native);
     QString out;
     for (qsizetype i = 0; i < native.size();) {
         // The longest valid UTF-8 sequence from here, else one escaped byte.
@@ -103,7 +107,7 @@ QByteArray mesaSe(const QByteArray& fakelos, const QByteArray& onoma)
 
 QString kanonikh(const QByteArray& native)
 {
-    const QString c = QFileInfo(QFile::decodeName(native)).canonicalFilePath();
+    const QString c = QFileInfo(decodePath(native)).canonicalFilePath();
     return c.isEmpty() || !egkyroUtf8(native) ? QString::fromLatin1(native.toHex()) : c;
 }
 
@@ -151,7 +155,7 @@ std::optional<Problhma> elegxosOnomatos(const QByteArray& onoma)
 {
     static const QRegularExpression motivo = QRegularExpression::fromWildcard(kMotivoTajhs, kPezaKefalaiaOnomatwn);
     const bool utf8 = egkyroUtf8(onoma);
-    const QString keimeno = utf8 ? QFile::decodeName(onoma) : apoWindows1253(onoma);
+    const QString keimeno = utf8 ? decodePath(onoma) : apoWindows1253(onoma);
     QString swsto;
     const QString aplo = xwrisTonous(keimeno);
     if (aplo.startsWith(QStringLiteral("ταξη")) && aplo.endsWith(QStringLiteral(".txt")))
@@ -191,8 +195,8 @@ QList<QByteArray> onomataFakelou(const QByteArray& fakelos)
         ::closedir(d);
     }
 #else
-    for (const QString& onoma : QDir(QFile::decodeName(fakelos)).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
-        onomata << QFile::encodeName(onoma);
+    for (const QString& onoma : QDir(decodePath(fakelos)).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        onomata << encodePath(onoma);
 #endif
     std::sort(onomata.begin(), onomata.end());
     return onomata;
@@ -204,7 +208,7 @@ QList<QByteArray> tajeisFakelou(const QByteArray& fakelos)
     QList<QByteArray> tajeis;
     for (const QByteArray& onoma : onomataFakelou(fakelos)) {
         const bool utf8 = egkyroUtf8(onoma);
-        const QString aplo = xwrisTonous(utf8 ? QFile::decodeName(onoma) : apoWindows1253(onoma));
+        const QString aplo = xwrisTonous(utf8 ? decodePath(onoma) : apoWindows1253(onoma));
         if (!aplo.startsWith(QStringLiteral("ταξη")) || !aplo.endsWith(QStringLiteral(".txt")))
             continue;
         if (inspectNativeFile(mesaSe(fakelos, onoma)).fault == FileFault::Folder)
@@ -223,16 +227,16 @@ QStringList tajeisPouDeixnei(const QString& fakelos)
 // Standard input, read whole within the size limit.
 std::optional<QByteArray> diabasmaEisodou(FileError* sfalma)
 {
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly)) {
-        *sfalma = FileError{FileFault::ReadFailed};
-        return std::nullopt;
-    }
+#ifdef Q_OS_WIN
+    // The bytes as they are: in text mode CR LF would arrive as LF.
+    _setmode(_fileno(stdin), _O_BINARY);
+#endif
+    // Plain stdio: on Windows QFile takes the end of a pipe for an error.
     QByteArray bytes;
     char kommati[65536];
     for (;;) {
-        const qint64 n = in.read(kommati, sizeof kommati);
-        if (n < 0) {
+        const qint64 n = qint64(std::fread(kommati, 1, sizeof kommati, stdin));
+        if (n == 0 && std::ferror(stdin)) {
             *sfalma = FileError{FileFault::ReadFailed};
             return std::nullopt;
         }
@@ -360,7 +364,7 @@ int ElegxosDiadromwn(const QStringList& orismata, QTextStream& out, QTextStream&
 {
     QList<QByteArray> native;
     for (const QString& o : orismata)
-        native << QFile::encodeName(o);
+        native << encodePath(o);
     return ElegxosDiadromwn(native, out, err);
 }
 
@@ -410,7 +414,7 @@ int ElegxosDiadromwn(const QList<QByteArray>& orismata, QTextStream& out, QTextS
         }
     };
     auto kanonikosFakelos = [](const QByteArray& native) {
-        const QString c = QDir(QFile::decodeName(native)).canonicalPath();
+        const QString c = QDir(decodePath(native)).canonicalPath();
         return c.isEmpty() || !egkyroUtf8(native) ? QString::fromLatin1(native.toHex()) : c;
     };
     // A path that does not exist, or a folder without lessons, is told on
@@ -427,7 +431,7 @@ int ElegxosDiadromwn(const QList<QByteArray>& orismata, QTextStream& out, QTextS
             lathos = true;
         } else if (eidos.fault == FileFault::Folder) {
             const QList<QByteArray> tajeis = tajeisFakelou(d);
-            const bool meKanones = inspectNativeFile(mesaSe(d, QFile::encodeName(kOnomaKanonvn))).fault != FileFault::Missing;
+            const bool meKanones = inspectNativeFile(mesaSe(d, encodePath(kOnomaKanonvn))).fault != FileFault::Missing;
             if (tajeis.isEmpty() && !meKanones) {
                 err << QStringLiteral("%1: ο φάκελος «%2» δεν έχει αρχεία «%3» ούτε «%4»\n")
                            .arg(programma, emfanish(d), kMotivoTajhs, kOnomaKanonvn);
@@ -444,7 +448,7 @@ int ElegxosDiadromwn(const QList<QByteArray>& orismata, QTextStream& out, QTextS
         } else {
             const QByteArray fakelos = fakelosTou(d);
             Omada& o = omada(kanonikosFakelos(fakelos), fakelos);
-            if (onomaTou(d) == QFile::encodeName(kOnomaKanonvn))
+            if (onomaTou(d) == encodePath(kOnomaKanonvn))
                 o.kanonesRhta = true;
             else
                 prosuese(o, Arxeio{emfanish(d), d, elegxosOnomatos(onomaTou(d))});
@@ -467,7 +471,7 @@ int ElegxosDiadromwn(const QList<QByteArray>& orismata, QTextStream& out, QTextS
     };
 
     for (const Omada& o : omades) {
-        const QByteArray diadromhKanonvn = mesaSe(o.native, QFile::encodeName(kOnomaKanonvn));
+        const QByteArray diadromhKanonvn = mesaSe(o.native, encodePath(kOnomaKanonvn));
         const QString emfanishKanonvn = emfanish(diadromhKanonvn);
         KanonesGiaTajh kanones;
         std::optional<QByteArray> bytesKanonvn;
@@ -491,7 +495,7 @@ int ElegxosDiadromwn(const QList<QByteArray>& orismata, QTextStream& out, QTextS
                                            "και δεν θα δείχνει κανόνες")
                                 .arg(kOnomaKanonvn);
             for (const QByteArray& onoma : onomataFakelou(o.native)) {
-                if (QFile::decodeName(onoma).compare(kOnomaKanonvn, Qt::CaseInsensitive) == 0) {
+                if (decodePath(onoma).compare(kOnomaKanonvn, Qt::CaseInsensitive) == 0) {
                     kanones.giati += QStringLiteral(" (υπάρχει «%1»: το όνομα πρέπει να είναι ακριβώς «%2»)")
                                          .arg(emfanish(onoma), kOnomaKanonvn);
                     break;
@@ -515,10 +519,10 @@ int ElegxosDiadromwn(const QList<QByteArray>& orismata, QTextStream& out, QTextS
             typwse(a);
         }
         if (bytesKanonvn) {
-            const QString fakelos = QFile::decodeName(o.native);
+            const QString fakelos = decodePath(o.native);
             const QStringList oles = tajeisPouDeixnei(fakelos);
             xrhsh.olesOiTajeis = std::all_of(oles.begin(), oles.end(), [&](const QString& t) {
-                return o.kanonikes.contains(kanonikh(QFile::encodeName(QDir(fakelos).filePath(t))));
+                return o.kanonikes.contains(kanonikh(encodePath(QDir(fakelos).filePath(t))));
             });
             AnaforaArxeiou a;
             try {

@@ -372,6 +372,24 @@ QString describeFileError(const FileError& error)
     return {};
 }
 
+QByteArray encodePath(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return path.toUtf8();
+#else
+    return QFile::encodeName(path);
+#endif
+}
+
+QString decodePath(const QByteArray& nativePath)
+{
+#ifdef Q_OS_WIN
+    return QString::fromUtf8(nativePath);
+#else
+    return QFile::decodeName(nativePath);
+#endif
+}
+
 FileError inspectNativeFile(const QByteArray& nativePath)
 {
     if (nativePath.isEmpty() || nativePath.contains('\0'))
@@ -386,7 +404,7 @@ FileError inspectNativeFile(const QByteArray& nativePath)
         return {FileFault::BrokenLink};
     return fromErrno(code);
 #else
-    const QFileInfo info(QFile::decodeName(nativePath));
+    const QFileInfo info(decodePath(nativePath));
     if (!info.exists())
         return {info.isSymLink() ? FileFault::BrokenLink : FileFault::Missing};
     if (info.isDir())
@@ -401,7 +419,7 @@ FileError inspectNativeFile(const QByteArray& nativePath)
 
 FileError inspectFile(const QString& path)
 {
-    return inspectNativeFile(QFile::encodeName(path));
+    return inspectNativeFile(encodePath(path));
 }
 
 std::optional<QByteArray> readNativeFileBytes(const QByteArray& nativePath, FileError* error)
@@ -440,7 +458,7 @@ std::optional<QByteArray> readNativeFileBytes(const QByteArray& nativePath, File
             return std::nullopt;
         }
 #else
-        file.setFileName(QFile::decodeName(nativePath));
+        file.setFileName(decodePath(nativePath));
         if (!file.open(QIODevice::ReadOnly)) {
             fail(error, file.error() == QFileDevice::PermissionsError ? FileFault::NoPermission : FileFault::ReadFailed);
             return std::nullopt;
@@ -462,7 +480,7 @@ std::optional<QByteArray> readNativeFileBytes(const QByteArray& nativePath, File
 
 std::optional<QByteArray> readFileBytes(const QString& path, FileError* error)
 {
-    return readNativeFileBytes(QFile::encodeName(path), error);
+    return readNativeFileBytes(encodePath(path), error);
 }
 
 std::optional<LessonText> readLessonText(const QString& path, FileError* error)

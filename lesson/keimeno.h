@@ -102,7 +102,12 @@ FileError inspectFile(const QString& path);
 // or one that grows past it while it is read, is refused. On failure returns
 // nothing and, when error is given, the reason.
 std::optional<QByteArray> readFileBytes(const QString& path, FileError* error = nullptr);
-// The same by the path's bytes as the system names it (QFile::encodeName), for
+// A path as the bytes the system names it by, and back: QFile::encodeName on
+// Unix; on Windows, whose names are UTF-16, UTF-8, since the local code page
+// would lose the letters it lacks.
+QByteArray encodePath(const QString& path);
+QString decodePath(const QByteArray& nativePath);
+// The same by the path's bytes as the system names it (encodePath), for
 // names that are not valid UTF-8 and cannot pass through a QString.
 FileError inspectNativeFile(const QByteArray& nativePath);
 std::optional<QByteArray> readNativeFileBytes(const QByteArray& nativePath, FileError* error = nullptr);

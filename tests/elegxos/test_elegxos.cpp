@@ -497,25 +497,32 @@ void TestElegxos::classFileNames_data()
     QTest::addColumn<QString>("emfanish"); // as the report shows it
     QTest::addColumn<QString>("prepei");   // the name the report asks for; empty: no problem
 
+    // Windows lists names without regard to case, as its own file dialogs
+    // do; an accent still counts.
+#ifdef Q_OS_WIN
+    const bool kefalaia = false;
+#else
+    const bool kefalaia = true;
+#endif
     QTest::newRow("the pattern") << QByteArray("Τάξη Β.txt") << "Τάξη Β.txt" << "";
     QTest::newRow("capitals") << QByteArray("ΤΑΞΗ Β.txt") << "ΤΑΞΗ Β.txt" << "Τάξη Β.txt";
-    QTest::newRow("small letters") << QByteArray("τάξη β.txt") << "τάξη β.txt" << "Τάξη β.txt";
+    QTest::newRow("small letters") << QByteArray("τάξη β.txt") << "τάξη β.txt" << (kefalaia ? "Τάξη β.txt" : "");
     QTest::newRow("no accent") << QByteArray("Ταξη Γ.txt") << "Ταξη Γ.txt" << "Τάξη Γ.txt";
-    QTest::newRow("capital extension") << QByteArray("Τάξη Δ.TXT") << "Τάξη Δ.TXT" << "Τάξη Δ.txt";
+    QTest::newRow("capital extension") << QByteArray("Τάξη Δ.TXT") << "Τάξη Δ.TXT" << (kefalaia ? "Τάξη Δ.txt" : "");
     // "Τάξη Ε.txt" in Windows-1253, as a folder copied from an old computer holds it.
     QTest::newRow("not UTF-8") << QByteArray("\xD4\xDC\xEE\xE7 \xC5.txt") << "\\xD4\\xDC\\xEE\\xE7 \\xC5.txt" << "Τάξη Ε.txt";
 }
 
 void TestElegxos::classFileNames()
 {
-    // The start window lists "Τάξη*.txt" case for case: any other name is
-    // checked, with a ΠΡΟΣΟΧΗ that the pupils will not find it.
+    // The start window lists "Τάξη*.txt" (case for case, except on Windows):
+    // any other name is checked, with a ΠΡΟΣΟΧΗ that the pupils will not find it.
     QFETCH(QByteArray, onoma);
     QFETCH(QString, emfanish);
     QFETCH(QString, prepei);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QByteArray fakelos = QFile::encodeName(dir.path());
+    const QByteArray fakelos = encodePath(dir.path());
     {
         QFile f;
         const QByteArray path = fakelos + '/' + onoma;
@@ -526,7 +533,7 @@ void TestElegxos::classFileNames()
 #else
         if (QString::fromUtf8(onoma).toUtf8() != onoma)
             QSKIP("names are Unicode here");
-        f.setFileName(QFile::decodeName(path));
+        f.setFileName(decodePath(path));
         QVERIFY(f.open(QIODevice::WriteOnly));
 #endif
         f.write(toWindows1253(crlf(tajh(seires(10)))));

@@ -434,6 +434,9 @@ void TestForm1::unreadableFolder()
     if (removed) {
         QVERIFY(QDir(folder).removeRecursively());
     } else {
+#ifdef Q_OS_WIN
+        QSKIP("a folder's access on Windows is in its access list, which Qt does not set");
+#endif
         QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions()));
         if (!QDir(folder).entryList(QDir::Files).isEmpty()) {
             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

@@ -35,7 +35,11 @@ bool makeHostile(Hostile kind, const QString& path)
         return file.open(QIODevice::WriteOnly) && file.resize(qint64(3) << 30);
     }
     case Hostile::BrokenLink:
+#ifdef Q_OS_UNIX
         return QFile::link(beside, path);
+#else
+        return false; // QFile::link makes a shortcut file on Windows, not a link
+#endif
     }
     return false;
 }

@@ -80,6 +80,12 @@ private slots:
 
 void TestPlatos::tableMatchesTheFont()
 {
+#ifdef Q_OS_WIN
+    // Windows has no Liberation Sans and draws the words in Arial, which has
+    // the same widths; under Wine the offscreen test platform's FreeType
+    // rounds them differently from Linux, so the table is checked there only.
+    QSKIP("the table is checked against Liberation Sans as Linux draws it");
+#endif
     QString pinakas, zeygh;
     QStringList diafores;
     const QFontMetricsF kanoniko(monades(false)), entono(monades(true));

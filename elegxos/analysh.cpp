@@ -771,12 +771,12 @@ AnaforaArxeiou ElegxosKanonvn(const QString& diadromh, const QByteArray& bytes,
         while (kenh(lines.at(prwthPerissia - 1)))
             ++prwthPerissia;
         const int protash = M + (teleytaiaMhKenh - (3 * M + 1) + 2) / 3;
+        const QString poies = prwthPerissia == teleytaiaMhKenh
+            ? QStringLiteral("η γραμμή %1 δεν διαβάζεται").arg(prwthPerissia)
+            : QStringLiteral("οι γραμμές %1–%2 δεν διαβάζονται").arg(prwthPerissia).arg(teleytaiaMhKenh);
         add(prwthPerissia, B::Prosoxh, E::KanonesPerisseiesGrammes,
-            QStringLiteral("οι γραμμές %1–%2 δεν διαβάζονται ποτέ, γιατί το πλήθος στη γραμμή 1 γράφει %3· μήπως "
-                           "πρέπει να γράφει %4;")
-                .arg(prwthPerissia)
-                .arg(teleytaiaMhKenh)
-                .arg(plhuos(M, "κανόνα", "κανόνες"))
+            QStringLiteral("%1 ποτέ, γιατί το πλήθος στη γραμμή 1 γράφει %2· μήπως πρέπει να γράφει %3;")
+                .arg(poies, plhuos(M, "κανόνα", "κανόνες"))
                 .arg(protash));
     }
 

@@ -328,7 +328,9 @@ void TestElegxos::rulesFile_data()
     QTest::newRow("last rule without examples and exceptions") << kanones(3).mid(0, 8) << 3
                                                                << QStringList{"γραμμή 8: ΠΡΟΣΟΧΗ|κανόνα 3"};
     QTest::newRow("lines after the last rule") << (QStringList{"2"} + kanones(3).mid(1)) << 2
-                                               << QStringList{"γραμμή 8: ΠΡΟΣΟΧΗ|8–9|3;"};
+                                               << QStringList{"γραμμή 8: ΠΡΟΣΟΧΗ|οι γραμμές 8–9 δεν διαβάζονται|3;"};
+    QTest::newRow("one line after the last rule") << (QStringList{"2"} + kanones(3).mid(1, 7)) << 2
+                                                  << QStringList{"γραμμή 8: ΠΡΟΣΟΧΗ|η γραμμή 8 δεν διαβάζεται ποτέ|3;"};
     QTest::newRow("count not a number") << (QStringList{"τρεις"} + kanones(3).mid(1)) << 0
                                         << QStringList{"γραμμή 1: ΠΡΟΣΟΧΗ|«τρεις»", "γραμμή 2: ΠΡΟΣΟΧΗ|2–9"};
     QStringList kenos = kanones(3);

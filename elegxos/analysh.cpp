@@ -790,26 +790,33 @@ AnaforaArxeiou ElegxosKanonvn(const QString& diadromh, const QByteArray& bytes,
         const struct {
             int grammh;
             const char* ti;
+            bool plhuyntikos;  // the sentence agrees with it
+            const char* antwnymia; // "γράψτε το/τα/τις πιο σύντομα"
             const QString& keimeno;
             PlaisioKeimenou plaisio;
             double points;
         } kommatia[] = {
-            {3 * r - 1, "το κείμενο του κανόνα", kanonas, kPlaisioKanona, kanonas.size() <= 112 ? 14.0 : 12.0},
-            {3 * r, "τα παραδείγματα του κανόνα", k.PinakasKanonvn[r][2], kPlaisioParadeigmatwn, 13.5},
-            {3 * r + 1, "οι εξαιρέσεις του κανόνα", ejairesh, kPlaisioEjairesewn,
+            {3 * r - 1, "το κείμενο του κανόνα", false, "το", kanonas, kPlaisioKanona, kanonas.size() <= 112 ? 14.0 : 12.0},
+            {3 * r, "τα παραδείγματα του κανόνα", true, "τα", k.PinakasKanonvn[r][2], kPlaisioParadeigmatwn, 13.5},
+            {3 * r + 1, "οι εξαιρέσεις του κανόνα", true, "τις", ejairesh, kPlaisioEjairesewn,
              ejairesh.size() < 30 ? 18.0 : ejairesh.size() >= 60 ? 12.0 : 14.0},
         };
         for (const auto& m : kommatia) {
             const Anaptyjh a = anaptyjhKeimenou(m.keimeno, m.plaisio, m.points);
             if (!a.kobetai())
                 continue;
+            const bool pl = m.plhuyntikos;
             const QString giati = a.grammes > a.xwroynGrammes
-                ? QStringLiteral("πιάνουν περίπου %1 γραμμές στα %2 pt, ενώ το πλαίσιο χωρά %3")
+                ? QStringLiteral("%1 περίπου %2 γραμμές στα %3 pt, ενώ το πλαίσιο χωρά %4")
+                      .arg(pl ? QStringLiteral("πιάνουν") : QStringLiteral("πιάνει"))
                       .arg(a.grammes).arg(stigmes(m.points)).arg(a.xwroynGrammes)
-                : QStringLiteral("μια λέξη τους είναι πλατύτερη από το πλαίσιο");
+                : QStringLiteral("μια λέξη %1 είναι πλατύτερη από το πλαίσιο").arg(pl ? QStringLiteral("τους") : QStringLiteral("του"));
             add(m.grammh, B::Prosoxh, E::MegaloKeimenoKanona,
-                QStringLiteral("%1 %2 %3: θα κοπεί στο πλαίσιο του κανόνα — γράψτε το πιο σύντομα")
-                    .arg(QString::fromUtf8(m.ti)).arg(r).arg(giati));
+                QStringLiteral("%1 %2 %3: %4 στο πλαίσιο του κανόνα — γράψτε %5 πιο σύντομα")
+                    .arg(QString::fromUtf8(m.ti))
+                    .arg(r)
+                    .arg(giati, pl ? QStringLiteral("θα κοπούν") : QStringLiteral("θα κοπεί"),
+                         QString::fromUtf8(m.antwnymia)));
         }
     }
 

@@ -345,7 +345,8 @@ void TestElegxos::rulesFile_data()
         makry[2] = QStringList(12, QStringLiteral("παράδειγμα")).join(QStringLiteral(", "));
         makry[7] = QStringLiteral("Κανόνας ") + QString(30, u'ω');
         QTest::newRow("texts too long for the rule panel")
-            << makry << 3 << QStringList{"γραμμή 3: ΠΡΟΣΟΧΗ|τα παραδείγματα του κανόνα 1 πιάνουν|θα κοπεί", "γραμμή 8: ΠΡΟΣΟΧΗ|κανόνα 3|πλατύτερη|θα κοπεί"};
+            << makry << 3 << QStringList{"γραμμή 3: ΠΡΟΣΟΧΗ|τα παραδείγματα του κανόνα 1 πιάνουν|θα κοπούν|γράψτε τα πιο",
+                                        "γραμμή 8: ΠΡΟΣΟΧΗ|το κείμενο του κανόνα 3|μια λέξη του είναι πλατύτερη|θα κοπεί|γράψτε το πιο"};
     }
     QTest::newRow("rule never used") << kanones(3) << 2 << QStringList{"γραμμή 8: ΠΡΟΣΟΧΗ|κανόνας 3|«Κανόνας 3.»"};
 }

@@ -449,11 +449,14 @@ void Epimeleia::deixeProblhmata()
     if (problhmata_.isEmpty()) {
         fraProblhmata->setTitle(QStringLiteral("Προβλήματα"));
     } else {
+        auto plhuos = [](int n, const char* kanena, const char* ena, const char* polla) {
+            return n == 0 ? QString::fromUtf8(kanena)
+                          : n == 1 ? QString::fromUtf8(ena) : QString::fromUtf8(polla).arg(n);
+        };
         fraProblhmata->setTitle(QStringLiteral("Προβλήματα: %1, %2")
-                                    .arg(sfalmata == 1 ? QStringLiteral("1 σφάλμα")
-                                                       : QStringLiteral("%1 σφάλματα").arg(sfalmata),
-                                         prosoxes == 1 ? QStringLiteral("1 προειδοποίηση")
-                                                       : QStringLiteral("%1 προειδοποιήσεις").arg(prosoxes)));
+                                    .arg(plhuos(sfalmata, "κανένα σφάλμα", "1 σφάλμα", "%1 σφάλματα"),
+                                         plhuos(prosoxes, "καμία προειδοποίηση", "1 προειδοποίηση",
+                                                "%1 προειδοποιήσεις")));
     }
 }
 

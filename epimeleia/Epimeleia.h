@@ -73,6 +73,7 @@ private:
     QString protashOnomatos() const;
     void ypologismosXrhsewn();
 
+    bool sthLista() const;
     EidosPinaka trexwnPinakas() const;
     QTableView* trexwnPinakasView() const;
     QList<int> epilegmenesGrammes() const;

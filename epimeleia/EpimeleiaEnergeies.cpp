@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QListView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -265,6 +266,13 @@ void Epimeleia::allaghKwdikopoihshs(bool utf8)
     mathima_.oriseKwdikopoihsh(nea);
 }
 
+bool Epimeleia::sthLista() const
+{
+    // Delete, Ctrl+C and Ctrl+V act on the table's rows, not from the lists beside it.
+    const QWidget* estiash = QApplication::focusWidget();
+    return estiash && (estiash == lstProblhmata || estiash->objectName() == u"lstProtaseis");
+}
+
 EidosPinaka Epimeleia::trexwnPinakas() const
 {
     return tabPinakes->currentIndex() == 1 ? EidosPinaka::Kanones : EidosPinaka::Lejeis;
@@ -332,6 +340,8 @@ void Epimeleia::neaGrammh()
 
 void Epimeleia::diagrafh()
 {
+    if (sthLista())
+        return;
     const EidosPinaka p = trexwnPinakas();
     const QList<int> grammes = epilegmenesGrammes();
     if (grammes.isEmpty())
@@ -382,6 +392,8 @@ void Epimeleia::metakinhsh(int bhma)
 
 void Epimeleia::antigrafh()
 {
+    if (sthLista())
+        return;
     const EidosPinaka p = trexwnPinakas();
     QList<GrammhPinaka> grammes;
     for (const int g : epilegmenesGrammes())
@@ -398,6 +410,8 @@ void Epimeleia::antigrafh()
 
 void Epimeleia::epikollhsh()
 {
+    if (sthLista())
+        return;
     const EidosPinaka p = trexwnPinakas();
     QList<GrammhPinaka> grammes = apoTSV(QApplication::clipboard()->text());
     if (grammes.isEmpty())

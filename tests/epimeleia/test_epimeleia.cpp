@@ -303,6 +303,11 @@ void TestEpimeleia::problemsFollowTheEdits()
     emit lista->clicked(lista->model()->index(1, 0));
     QCOMPARE(f.lejeis()->currentIndex().row(), 9);
     QVERIFY(f.lejeis()->hasFocus());
+    // Delete in the problem list deletes no row.
+    lista->setFocus();
+    QCOMPARE(QApplication::focusWidget(), lista);
+    f.action("actDiagrafh")->trigger();
+    QCOMPARE(f.m().plhuos(EidosPinaka::Lejeis), 12);
     // No problems: one entry that says so and selects nothing.
     QVERIFY(model->setData(model->index(6, 1), QStringLiteral("λάθος7")));
     QVERIFY(model->setData(model->index(8, 2), QStringLiteral("1")));

@@ -150,6 +150,15 @@ void Epimeleia::ftiaxeEnergeies()
     actEpanalhpsh = stoiba_->createRedoAction(this, QStringLiteral("Επανάληψη"));
     actEpanalhpsh->setObjectName(QStringLiteral("actEpanalhpsh"));
     actEpanalhpsh->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // "Αναίρεση: Αλλαγή λέξης" rather than Qt's "Αναίρεση Αλλαγή λέξης"; these
+    // run after the actions' own handlers, so their text is the one left.
+    const auto meAllagh = [](QAction* a, const QString& prwto) {
+        return [a, prwto](const QString& allagh) {
+            a->setText(allagh.isEmpty() ? prwto : prwto + QStringLiteral(": ") + allagh);
+        };
+    };
+    connect(stoiba_, &QUndoStack::undoTextChanged, actAnairesh, meAllagh(actAnairesh, QStringLiteral("Αναίρεση")));
+    connect(stoiba_, &QUndoStack::redoTextChanged, actEpanalhpsh, meAllagh(actEpanalhpsh, QStringLiteral("Επανάληψη")));
     energeia(actAntigrafh, "actAntigrafh", QStringLiteral("&Αντιγραφή γραμμών"), QKeySequence(Qt::CTRL | Qt::Key_C),
              [this] { antigrafh(); });
     energeia(actEpikollhsh, "actEpikollhsh", QStringLiteral("&Επικόλληση γραμμών"), QKeySequence(Qt::CTRL | Qt::Key_V),

@@ -200,7 +200,7 @@ void TestEpimeleia::editsThroughTheTableUndoAndRedo()
     QVERIFY(model->setData(model->index(0, 0), QStringLiteral("ώρα")));
     QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, 1, 1), QStringLiteral("ώρα"));
     QVERIFY(f.w->isWindowModified());
-    QCOMPARE(f.action("actAnairesh")->text(), QStringLiteral("Αναίρεση Αλλαγή λέξης"));
+    QCOMPARE(f.action("actAnairesh")->text(), QStringLiteral("Αναίρεση: Αλλαγή λέξης"));
 
     f.epilogh(f.lejeis(), 2, 3);
     f.action("actKatw")->trigger();
@@ -215,6 +215,8 @@ void TestEpimeleia::editsThroughTheTableUndoAndRedo()
         f.action("actAnairesh")->trigger();
     QCOMPARE(f.sthlh1().mid(0, 4), (QStringList{"σωστή1", "σωστή2", "σωστή3", "σωστή4"}));
     QCOMPARE(f.m().plhuos(EidosPinaka::Lejeis), 12);
+    QCOMPARE(f.action("actAnairesh")->text(), QStringLiteral("Αναίρεση"));
+    QCOMPARE(f.action("actEpanalhpsh")->text(), QStringLiteral("Επανάληψη: Αλλαγή λέξης"));
     f.action("actEpanalhpsh")->trigger();
     QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, 1, 1), QStringLiteral("ώρα"));
 

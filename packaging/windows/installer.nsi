@@ -27,13 +27,18 @@ VIAddVersionKey /LANG=1032 "ProductName" "${PRODUCT}"
 VIAddVersionKey /LANG=1032 "FileDescription" "Εγκατάσταση του «${PRODUCT}»"
 VIAddVersionKey /LANG=1032 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1032 "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=1032 "CompanyName" "Βρες το λάθος team"
-VIAddVersionKey /LANG=1032 "LegalCopyright" "© 2026 Βρες το λάθος team, GPL-3.0-or-later"
+VIAddVersionKey /LANG=1032 "CompanyName" "Η ομάδα του «${PRODUCT}»"
+VIAddVersionKey /LANG=1032 "LegalCopyright" "© 2026 Η ομάδα του «${PRODUCT}», GPL-3.0-or-later"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
-!define MUI_WELCOMEPAGE_TEXT "Θα εγκατασταθεί το «${PRODUCT}» ${VERSION}, μια άσκηση ορθογραφίας για τους μαθητές του Δημοτικού, μαζί με τα δείγματα μαθημάτων και τον έλεγχο των αρχείων μαθημάτων.$\r$\n$\r$\nΠατήστε «Επόμενο» για να συνεχίσετε."
+!ifdef HAVE_vres_to_lathos_epimeleia
+    !define MAZI "τα δείγματα μαθημάτων, την επιμέλεια μαθημάτων για τους δασκάλους και τον έλεγχο των αρχείων μαθημάτων"
+!else
+    !define MAZI "τα δείγματα μαθημάτων και τον έλεγχο των αρχείων μαθημάτων"
+!endif
+!define MUI_WELCOMEPAGE_TEXT "Θα εγκατασταθεί το «${PRODUCT}» ${VERSION}, μια άσκηση ορθογραφίας για τους μαθητές του Δημοτικού, μαζί με ${MAZI}.$\r$\n$\r$\nΠατήστε «Επόμενο» για να συνεχίσετε."
 !define MUI_FINISHPAGE_TEXT "Το «${PRODUCT}» εγκαταστάθηκε. Θα το βρείτε στο μενού «Έναρξη», στον φάκελο «${PRODUCT}».$\r$\n$\r$\nΤα δείγματα μαθημάτων είναι στον φάκελο «lessons» της εγκατάστασης."
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
@@ -75,7 +80,7 @@ Section "${PRODUCT}"
 
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "Βρες το λάθος team"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "Η ομάδα του «${PRODUCT}»"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\vres-to-lathos.exe,0"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'

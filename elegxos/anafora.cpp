@@ -427,7 +427,7 @@ int ElegxosDiadromwn(const QList<QByteArray>& orismata, QTextStream& out, QTextS
         }
         const FileError eidos = inspectNativeFile(d);
         if (eidos.fault == FileFault::Missing) {
-            err << QStringLiteral("%1: δεν υπάρχει «%2»\n").arg(programma, emfanish(d));
+            err << QStringLiteral("%1: το «%2» δεν υπάρχει\n").arg(programma, emfanish(d));
             lathos = true;
         } else if (eidos.fault == FileFault::Folder) {
             const QList<QByteArray> tajeis = tajeisFakelou(d);

@@ -212,7 +212,7 @@ QString giatiDenGrafthke(const QString& diadromh, const QSaveFile& arxeio)
     const QString onoma = QDir::toNativeSeparators(info.fileName());
     const QString fakelos = QDir::toNativeSeparators(info.absolutePath());
     if (!QFileInfo(info.absolutePath()).isDir())
-        return QStringLiteral("Το «%1» δεν αποθηκεύτηκε: ο φάκελος «%2» δεν υπάρχει πια.").arg(onoma, fakelos);
+        return QStringLiteral("Το «%1» δεν αποθηκεύτηκε: ο φάκελος «%2» δεν υπάρχει.").arg(onoma, fakelos);
     switch (arxeio.error()) {
     case QFileDevice::PermissionsError:
         return QStringLiteral("Το «%1» δεν αποθηκεύτηκε: δεν επιτρέπεται η εγγραφή στον φάκελο «%2».").arg(onoma, fakelos);

@@ -331,7 +331,8 @@ void TestEggrafh::failedSaveLeavesOldFiles()
     QString error;
     const QString xamenos = dir.filePath("χαμένος/kanones.txt");
     QVERIFY(!grafeas.grapse({{prwto, "new"}, {xamenos, "new"}}, &error));
-    QVERIFY2(error.contains(QStringLiteral("δεν υπάρχει πια")), qPrintable(error));
+    const QString fakelos = QDir::toNativeSeparators(dir.filePath("χαμένος"));
+    QVERIFY2(error.contains(QStringLiteral("ο φάκελος «%1» δεν υπάρχει.").arg(fakelos)), qPrintable(error));
     QCOMPARE(periexomeno(prwto), QByteArray("old"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Τάξη Α.txt"});
 

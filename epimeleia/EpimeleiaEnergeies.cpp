@@ -88,7 +88,7 @@ QStringList problhmataArxeiou(const QString& diadromh, const Mathima& m)
     QStringList grammes;
     for (const Problhma& p : ElegxosTajhs(diadromh, *bytes, kanonesGiaTajh(*kanones)).problhmata)
         if (domhs.contains(p.eidos))
-            grammes << (p.grammh > 0 ? QStringLiteral("γραμμή %1: ").arg(p.grammh) : QString()) + p.keimeno;
+            grammes << (p.grammh > 0 ? QStringLiteral("Γραμμή %1: ").arg(p.grammh) : QString()) + p.keimeno;
     if (grammes.isEmpty())
         return {};
     const qsizetype n = grammes.size();
@@ -96,8 +96,8 @@ QStringList problhmataArxeiou(const QString& diadromh, const Mathima& m)
         grammes = grammes.mid(0, 5);
         grammes << QStringLiteral("… και άλλα %1").arg(n - 5);
     }
-    grammes.prepend(QStringLiteral("Το αρχείο, όπως ήταν, έχει %1 που ο πίνακας δεν δείχνει· η αποθήκευση το γράφει "
-                                   "όπως φαίνεται εδώ:")
+    grammes.prepend(QStringLiteral("Το αρχείο έχει %1 που ο πίνακας δεν μπορεί να δείξει· αν το αποθηκεύσετε, θα "
+                                   "γραφτεί όπως φαίνεται στον πίνακα.")
                         .arg(n == 1 ? QStringLiteral("ένα πρόβλημα") : QStringLiteral("%1 προβλήματα").arg(n)));
     return grammes;
 }

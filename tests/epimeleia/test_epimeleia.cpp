@@ -594,7 +594,7 @@ void TestEpimeleia::fileProblemsTheTableCannotShow()
     QVERIFY(f.w->anoigma(xeiropoihto));
     auto* notice = f.w->findChild<QLabel*>("lblShmeiwseis");
     QVERIFY(!notice->isHidden());
-    QVERIFY2(notice->text().contains(QStringLiteral("γραμμή 4: το πεδίο «σπίτι» αρχίζει στη γραμμή 4")),
+    QVERIFY2(notice->text().contains(QStringLiteral("Γραμμή 4: το πεδίο «σπίτι» αρχίζει στη γραμμή 4")),
              qPrintable(notice->text()));
     QVERIFY(notice->text().contains(QStringLiteral("μισή λέξη")));
     QCOMPARE(f.m().plhuos(EidosPinaka::Lejeis), 11);

@@ -88,7 +88,7 @@ QLabel* makePicture(QWidget* parent, int index, const QString& resource)
 }
 
 // The correct-spelling labels paint the mistake emphasised; apart from their
-// class they are built as makeLabel builds every label of the design.
+// class they are built as makeLabel builds every other label.
 EmphasisLabel* makeEmphasisLabel(QWidget* parent, const LabelRow& row)
 {
     auto* label = new EmphasisLabel(parent);
@@ -125,7 +125,7 @@ Form2::Form2(Katastash& k, DrillSeams seams, QWidget* parent)
     setAutoFillBackground(true);
 
     ftiaxePlaisio();
-    // Nothing moves on resize: the design's client area is the normal size.
+    // Nothing moves on resize: the laid-out client area is the normal size.
     resize(twips(10830), twips(8370));
 }
 

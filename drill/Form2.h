@@ -17,7 +17,7 @@ struct Katastash;
 // The drill window: nine words, one misspelled, the answer buttons, the
 // score and the rule panel.
 //
-// Every control carries its design name as objectName; elements of the
+// Every control carries its layout name as objectName; elements of the
 // control arrays are named "Lejh_3", "lblLauosLejh_0", "imgeikona1_1",
 // "cmdEnd" and carry their element number in the dynamic property "Index".
 class Form2 : public QWidget {

@@ -11,7 +11,7 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-// The two faces of the window designs, mapped to fonts with Greek letters.
+// The two faces of the window layouts, mapped to fonts with Greek letters.
 enum class Gramatoseira { SansSerif, Arial };
 
 struct FontChoice {
@@ -23,7 +23,7 @@ struct FontChoice {
 
 QFont designFont(const FontChoice& choice);
 
-// One label row of a window design. Positions in twips, relative to the parent.
+// One label row of a window layout. Positions in twips, relative to the parent.
 struct LabelRow {
     const char* name;
     QString text;

@@ -31,7 +31,7 @@ private slots:
     void realMessageBox();
     void endAndTitleBarEndTheProgram();
     void homeZeroesAndDiscardsTheWindow();
-    void designNamesAndKinds();
+    void controlNamesAndKinds();
     void rowsLineUpAndPicturesShareTheirBox();
 };
 
@@ -346,7 +346,7 @@ void TestForm2StartUp::homeZeroesAndDiscardsTheWindow()
     QCOMPARE(d.text("lblBaumos"), QString());
 }
 
-void TestForm2StartUp::designNamesAndKinds()
+void TestForm2StartUp::controlNamesAndKinds()
 {
     DrillFixture d;
     d.writeLesson(rows(12));

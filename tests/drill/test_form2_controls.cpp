@@ -41,8 +41,8 @@ class TestForm2Controls : public QObject {
     Q_OBJECT
 
 private slots:
-    void controlsAsDesigned_data();
-    void controlsAsDesigned();
+    void controlsAsLaidOut_data();
+    void controlsAsLaidOut();
     void boxedLabelsShowTheirWholeText_data();
     void boxedLabelsShowTheirWholeText();
     void longWordsFitTheirBox_data();
@@ -52,7 +52,7 @@ private slots:
 // One row per control: name, kind, the frame it lies in, text at open, text
 // and back colour ("" the system's default, "highlight" the selection
 // colour), font, alignment, border, twips, shown at open.
-void TestForm2Controls::controlsAsDesigned_data()
+void TestForm2Controls::controlsAsLaidOut_data()
 {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("parent");
@@ -131,7 +131,7 @@ void TestForm2Controls::controlsAsDesigned_data()
 }
 
 // Every fresh drill window starts from these, before its start-up.
-void TestForm2Controls::controlsAsDesigned()
+void TestForm2Controls::controlsAsLaidOut()
 {
     QFETCH(Kind, kind);
     QFETCH(QString, parent);
@@ -276,7 +276,7 @@ void TestForm2Controls::longWordsFitTheirBox_data()
                                         << "αλληλοσυμπληρούμενοςαλληλοσυμπληρούμενως";
 }
 
-// A word that fits keeps the design's size; a longer one is drawn whole at
+// A word that fits keeps its label's size; a longer one is drawn whole at
 // the largest smaller size that fits, not below 9 pt; below that it is
 // elided in the middle, both ends in sight. What is drawn lies inside the
 // box, in the word labels and in the correct spelling beside them.

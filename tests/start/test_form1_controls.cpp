@@ -18,13 +18,13 @@ class TestForm1Controls : public QObject {
     Q_OBJECT
 
 private slots:
-    void controlsAsDesigned_data();
-    void controlsAsDesigned();
+    void controlsAsLaidOut_data();
+    void controlsAsLaidOut();
 };
 
 // Name, kind, text, font (0 points: the toolkit's default), twips, shown
 // at start, shown once "ΕΝΑΡΞΗ" has revealed the chooser.
-void TestForm1Controls::controlsAsDesigned_data()
+void TestForm1Controls::controlsAsLaidOut_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
@@ -44,7 +44,7 @@ void TestForm1Controls::controlsAsDesigned_data()
     QTest::newRow("cmdOk") << "button" << "OK" << 18.0 << false << QRect(1320, 6120, 855, 615) << false << true;
 }
 
-void TestForm1Controls::controlsAsDesigned()
+void TestForm1Controls::controlsAsLaidOut()
 {
     QFETCH(QString, kind);
     QFETCH(QString, text);

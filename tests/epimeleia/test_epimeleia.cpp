@@ -549,11 +549,19 @@ void TestEpimeleia::proposalsGoIntoTheRow()
 
 void TestEpimeleia::systemDictionary()
 {
-    if (!Lejiko::yposthrizetai())
+    // test.sh installs the dictionary: in CI its absence is a failure.
+    const bool ci = qEnvironmentVariable("CI") == QLatin1String("true");
+    if (!Lejiko::yposthrizetai()) {
+        if (ci)
+            QFAIL("built without hunspell");
         QSKIP("built without hunspell");
+    }
     const auto lejiko = Lejiko::anoigma();
-    if (!lejiko)
+    if (!lejiko) {
+        if (ci)
+            QFAIL("no Greek hunspell dictionary installed");
         QSKIP("no Greek hunspell dictionary installed");
+    }
     QVERIFY(lejiko->yparxei(QStringLiteral("φως")));
     QVERIFY(lejiko->yparxei(QStringLiteral("Άννα")));
     QVERIFY(!lejiko->yparxei(QStringLiteral("φώς")));

@@ -240,6 +240,20 @@ QString dekaeji(unsigned char b)
     return QStringLiteral("0x") + QStringLiteral("%1").arg(uint(b), 2, 16, QLatin1Char('0')).toUpper();
 }
 
+// The encoding and the line ends, told as information; line ends that were
+// converted to CR LF twice are a warning.
+void kvdikopoihshKaiTelh(const QByteArray& bytes, const LessonText& lt, QStringList& plhrofories, const Syllogh& add)
+{
+    const TelhGrammwn telh = telhGrammwn(lt.text);
+    plhrofories << QStringLiteral("κωδικοποίηση: %1, τέλη γραμμών: %2").arg(onomaKvdikopoihshs(bytes, lt.encoding), telh.onoma);
+    if (telh.crCrLf > 0)
+        add(telh.prwthCrCrLf, Barythta::Prosoxh, EidosProblhmatos::TelhCrCrLf,
+            QStringLiteral("τέλη γραμμών «CR CR LF» (%1, το πρώτο εδώ): το αρχείο μετατράπηκε δύο φορές σε CR LF· "
+                           "η άσκηση τα διαβάζει ως ένα τέλος γραμμής το καθένα, αλλά άλλα προγράμματα θα δείξουν "
+                           "κενές γραμμές — αποθηκεύστε το ξανά με CR LF")
+                .arg(telh.crCrLf == 1 ? QStringLiteral("1 φορά") : QStringLiteral("%1 φορές").arg(telh.crCrLf)));
+}
+
 // Characters the drill shows as "�": bytes undefined in Windows-1253, or not
 // valid in the UTF form the file was read in. barythta(line) says how much
 // that matters on the line. True when the file reads as garbage whole.
@@ -428,14 +442,7 @@ AnaforaArxeiou ElegxosTajhs(const QString& diadromh, const QByteArray& bytes, co
 
     const LessonText lt = decodeLessonBytes(bytes);
     const QStringList lines = splitLines(lt.text);
-    const TelhGrammwn telh = telhGrammwn(lt.text);
-    a.plhrofories << QStringLiteral("κωδικοποίηση: %1, τέλη γραμμών: %2").arg(onomaKvdikopoihshs(bytes, lt.encoding), telh.onoma);
-    if (telh.crCrLf > 0)
-        add(telh.prwthCrCrLf, Barythta::Prosoxh, EidosProblhmatos::TelhCrCrLf,
-            QStringLiteral("τέλη γραμμών «CR CR LF» (%1, το πρώτο εδώ): το αρχείο μετατράπηκε δύο φορές σε CR LF· "
-                           "η άσκηση τα διαβάζει ως ένα τέλος γραμμής το καθένα, αλλά άλλα προγράμματα θα δείξουν "
-                           "κενές γραμμές — αποθηκεύστε το ξανά με CR LF")
-                .arg(telh.crCrLf == 1 ? QStringLiteral("1 φορά") : QStringLiteral("%1 φορές").arg(telh.crCrLf)));
+    kvdikopoihshKaiTelh(bytes, lt, a.plhrofories, add);
     const bool akatalavistiko =
         elegxosXarakthrwn(bytes, lt, lines, [](int g) { return g <= 2 ? B::Prosoxh : B::Sfalma; }, add);
 
@@ -716,14 +723,7 @@ AnaforaArxeiou ElegxosKanonvn(const QString& diadromh, const QByteArray& bytes,
     }
     const LessonText lt = decodeLessonBytes(bytes);
     const QStringList lines = splitLines(lt.text);
-    const TelhGrammwn telh = telhGrammwn(lt.text);
-    a.plhrofories << QStringLiteral("κωδικοποίηση: %1, τέλη γραμμών: %2").arg(onomaKvdikopoihshs(bytes, lt.encoding), telh.onoma);
-    if (telh.crCrLf > 0)
-        add(telh.prwthCrCrLf, Barythta::Prosoxh, EidosProblhmatos::TelhCrCrLf,
-            QStringLiteral("τέλη γραμμών «CR CR LF» (%1, το πρώτο εδώ): το αρχείο μετατράπηκε δύο φορές σε CR LF· "
-                           "η άσκηση τα διαβάζει ως ένα τέλος γραμμής το καθένα, αλλά άλλα προγράμματα θα δείξουν "
-                           "κενές γραμμές — αποθηκεύστε το ξανά με CR LF")
-                .arg(telh.crCrLf == 1 ? QStringLiteral("1 φορά") : QStringLiteral("%1 φορές").arg(telh.crCrLf)));
+    kvdikopoihshKaiTelh(bytes, lt, a.plhrofories, add);
     elegxosXarakthrwn(bytes, lt, lines, [](int) { return B::Prosoxh; }, add);
 
     Katastash k;

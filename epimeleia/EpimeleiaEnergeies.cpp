@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QSet>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -29,13 +28,6 @@
 #include <QUndoStack>
 
 namespace {
-
-bool tairiazeiMeTajh(const QString& onoma)
-{
-    static const QRegularExpression motivo =
-        QRegularExpression::fromWildcard(QStringLiteral("Τάξη*.txt"), Qt::CaseSensitive);
-    return motivo.match(onoma).hasMatch();
-}
 
 QString plhuosLejewn(int n, EidosPinaka p)
 {

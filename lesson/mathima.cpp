@@ -27,13 +27,6 @@ KwdikopoihshEggrafhs kwdikopoihshApo(TextEncoding e)
     return e == TextEncoding::Windows1253 ? KwdikopoihshEggrafhs::Windows1253 : KwdikopoihshEggrafhs::Utf8;
 }
 
-bool tairiazeiMeTajh(const QString& onomaArxeiou)
-{
-    static const QRegularExpression motivo =
-        QRegularExpression::fromWildcard(QStringLiteral("Τάξη*.txt"), Qt::CaseSensitive);
-    return motivo.match(onomaArxeiou).hasMatch();
-}
-
 // The rows as numbers, "3, 17, 40", cut after ten.
 QString listaGrammwn(const QList<int>& grammes)
 {
@@ -47,6 +40,13 @@ QString listaGrammwn(const QList<int>& grammes)
 }
 
 } // namespace
+
+bool tairiazeiMeTajh(const QString& onomaArxeiou)
+{
+    static const QRegularExpression motivo =
+        QRegularExpression::fromWildcard(QStringLiteral("Τάξη*.txt"), Qt::CaseSensitive);
+    return motivo.match(onomaArxeiou).hasMatch();
+}
 
 Mathima::Mathima(QObject* parent) : QObject(parent) {}
 

@@ -2,6 +2,13 @@
 
 #include <QApplication>
 
+#if !defined(VRES_HAS_MULTIMEDIA) && defined(Q_OS_WIN)
+#include <QFile>
+
+#include <windows.h>
+#include <mmsystem.h>
+#endif
+
 #ifdef VRES_HAS_MULTIMEDIA
 #include <QAudioDevice>
 #include <QDeadlineTimer>
@@ -159,6 +166,43 @@ void MistakeSound::play(const std::function<void()>& fallback)
         if (!played)
             QMetaObject::invokeMethod(qApp, fallback, Qt::QueuedConnection);
     }, Qt::QueuedConnection);
+}
+
+#elif defined(Q_OS_WIN)
+
+// Windows' own player: PlaySound on the WAV in the resources, from memory and
+// asynchronously, so it returns at once. The bytes are copied out once and
+// kept while the program runs, as an asynchronous sound needs them to be.
+struct MistakeSound::Player {
+    QByteArray wav;
+};
+
+MistakeSound::MistakeSound() : player_(new Player)
+{
+    QFile resource(QString::fromLatin1(kMistakeSoundResource));
+    if (resource.open(QIODevice::ReadOnly))
+        player_->wav = resource.readAll();
+}
+
+MistakeSound::~MistakeSound()
+{
+    // A sound still playing reads these bytes.
+    PlaySoundW(nullptr, nullptr, 0);
+    delete player_;
+}
+
+MistakeSound::State MistakeSound::state() const
+{
+    return player_->wav.startsWith("RIFF") && waveOutGetNumDevs() > 0 ? State::Ready : State::Unavailable;
+}
+
+void MistakeSound::play(const std::function<void()>& fallback)
+{
+    // No sound of Windows' own instead (SND_NODEFAULT): the beep is the fallback.
+    if (state() != State::Ready
+        || !PlaySoundW(reinterpret_cast<LPCWSTR>(player_->wav.constData()), nullptr,
+                       SND_MEMORY | SND_ASYNC | SND_NODEFAULT))
+        fallback();
 }
 
 #else

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -149,18 +148,17 @@ QString xwrisTonous(const QString& s)
 
 // What a class file's name means for the start window, which lists the
 // names that match "Τάξη*.txt" (case for case, except on Windows): nothing
-// for such a name, a
-// ΠΡΟΣΟΧΗ with the name it needs for one that only looks like it.
+// for such a name, a ΠΡΟΣΟΧΗ with the name it needs for one that only looks
+// like it.
 std::optional<Problhma> elegxosOnomatos(const QByteArray& onoma)
 {
-    static const QRegularExpression motivo = QRegularExpression::fromWildcard(kMotivoTajhs, kPezaKefalaiaOnomatwn);
     const bool utf8 = egkyroUtf8(onoma);
     const QString keimeno = utf8 ? decodePath(onoma) : apoWindows1253(onoma);
     QString swsto;
     const QString aplo = xwrisTonous(keimeno);
     if (aplo.startsWith(QStringLiteral("ταξη")) && aplo.endsWith(QStringLiteral(".txt")))
         swsto = QStringLiteral("Τάξη") + keimeno.mid(4, keimeno.size() - 8) + QStringLiteral(".txt");
-    if (utf8 && motivo.match(keimeno).hasMatch())
+    if (utf8 && onomaTajhs(keimeno))
         return std::nullopt;
     QString giati;
     if (!utf8)

@@ -8,6 +8,7 @@
 #include "analysh.h"
 #include "katastash.h"
 #include "keimeno.h"
+#include "onomata.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -170,7 +171,7 @@ bool Epimeleia::apouhkeyshWs()
         info = QFileInfo(diadromh);
     }
     const QString titlos = QStringLiteral("Αποθήκευση ως");
-    if (!tairiazeiMeTajh(info.fileName())
+    if (!onomaTajhs(info.fileName())
         && !seams_.erwthsh(this, titlos,
                            QStringLiteral("Η άσκηση δείχνει μόνο αρχεία με όνομα «Τάξη….txt» (π.χ. «Τάξη Γ.txt»), οπότε "
                                           "οι μαθητές δεν θα βρουν το «%1». Να αποθηκευτεί με αυτό το όνομα;")

@@ -2,10 +2,10 @@
 
 #include "anagnwsh.h"
 #include "keimeno.h"
+#include "onomata.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -40,13 +40,6 @@ QString listaGrammwn(const QList<int>& grammes)
 }
 
 } // namespace
-
-bool tairiazeiMeTajh(const QString& onomaArxeiou)
-{
-    static const QRegularExpression motivo =
-        QRegularExpression::fromWildcard(QStringLiteral("Τάξη*.txt"), Qt::CaseSensitive);
-    return motivo.match(onomaArxeiou).hasMatch();
-}
 
 Mathima::Mathima(QObject* parent) : QObject(parent) {}
 
@@ -113,7 +106,7 @@ bool Mathima::anoigma(const QString& diadromh, QString* error, QStringList* note
 
     const QFileInfo info(diadromh);
     QStringList shmeiwseis;
-    if (!tairiazeiMeTajh(info.fileName()))
+    if (!onomaTajhs(info.fileName()))
         shmeiwseis << QStringLiteral("Η άσκηση δείχνει μόνο αρχεία με όνομα «Τάξη….txt» (π.χ. «Τάξη Γ.txt»)· για να "
                                      "το βρουν οι μαθητές, αποθηκεύστε το με τέτοιο όνομα («Αποθήκευση ως»).");
     const int K = std::max(k.Grammh - 1, 0);
@@ -425,7 +418,7 @@ XrhseisKanonwn xrhseisStonFakelo(const QString& fakelos, const QString& ektos)
     const QString ektosKanoniko = QFileInfo(ektos).canonicalFilePath();
     const QStringList onomata = dir.entryList(QDir::Files | QDir::Readable, QDir::Name);
     for (const QString& onomaArxeiou : onomata) {
-        if (!tairiazeiMeTajh(onomaArxeiou))
+        if (!onomaTajhs(onomaArxeiou))
             continue;
         const QString diadromh = dir.filePath(onomaArxeiou);
         if (!ektosKanoniko.isEmpty() && QFileInfo(diadromh).canonicalFilePath() == ektosKanoniko)

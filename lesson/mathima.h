@@ -120,10 +120,6 @@ std::unique_ptr<Allagh> diagrafhGrammwn(const Mathima& m, EidosPinaka p, QList<i
 // The rows first..first+plhuos-1 one place up (bhma -1) or down (bhma +1).
 std::unique_ptr<Allagh> metakinhshGrammwn(EidosPinaka p, int prwth, int plhuos, int bhma);
 
-// Whether the start window lists a file of this name ("Τάξη*.txt", case
-// for case).
-bool tairiazeiMeTajh(const QString& onomaArxeiou);
-
 // Where the class files of a folder name each rule: for every rule number,
 // "file name: rows". The lesson's own file is left out (its rows are the
 // lesson's own).

@@ -1,3 +1,4 @@
+#include "EllhnikaQt.h"
 #include "Form1.h"
 #include "accessible.h"
 #include "allocator.h"
@@ -102,6 +103,9 @@ int main(int argc, char* argv[])
 #endif
     QApplication app(argc, argv);
     releaseMessages(previousHandler);
+    // The limit prompt's text field has Qt's own context menu.
+    EllhnikaQt ellhnika;
+    QApplication::installTranslator(&ellhnika);
     // The fonts are surveyed while the window is built; the first frame's
     // text waits for them, nothing before it.
     const auto grammatoseires =

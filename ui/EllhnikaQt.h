@@ -2,9 +2,9 @@
 
 #include <QTranslator>
 
-// Greek for the texts of Qt's own widgets that a teacher meets in the editor
-// (the context menu of a text field, the file dialogs), since Qt ships no
-// Greek translation. Installed by the editor's main().
+// Greek for the texts of Qt's own widgets (the context menu of a text field,
+// the file dialogs), since Qt ships no Greek translation. Installed by the
+// main() of the drill and of the editor.
 class EllhnikaQt : public QTranslator {
 public:
     using QTranslator::QTranslator;

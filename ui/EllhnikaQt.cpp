@@ -5,7 +5,7 @@
 namespace {
 
 struct Metafrash {
-    const char* context; // nullptr: any
+    const char* context;
     const char* source;
     const char* ellhnika;
 };

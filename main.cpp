@@ -3,18 +3,13 @@
 #include "accessible.h"
 #include "allocator.h"
 #include "katastash.h"
-
-#include "version.h"
+#include "programstart.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QImageReader>
-#include <QList>
 #include <QPixmap>
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <future>
 
 #ifdef Q_OS_WIN
@@ -32,77 +27,27 @@ constexpr char kHelp[] = "\
   --version  η έκδοση\n\
 \n\
 Usage: vres-to-lathos [--help] [--version]\n\
-Find the mistake: a Greek spelling drill for primary-school pupils. The window\n\
-opens in the current folder, where \"ΕΝΑΡΞΗ\" finds the class files\n\
-(\"Τάξη*.txt\") and their rules (\"kanones.txt\").\n\
+Find the mistake: a Greek spelling drill for primary-school pupils. The class\n\
+choice starts in the current folder, where the \"ΕΝΑΡΞΗ\" button finds the\n\
+class files (\"Τάξη*.txt\") and their rules (\"kanones.txt\").\n\
   --help     this message\n\
   --version  the version\n";
-
-// --help and --version are answered before any window exists, so that they
-// need no display. Every other argument is left to Qt.
-bool answerInfoOptions(int argc, char* argv[])
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(kHelp, stdout);
-            return true;
-        }
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("vres-to-lathos %s (%s)\n", VRES_VERSION, VRES_RELEASE_DATE);
-            return true;
-        }
-    }
-    return false;
-}
-
-// While QApplication connects to the display, Qt's messages are held back.
-// If it cannot connect, Qt ends the process with a fatal message and an
-// abort, advising to reinstall; instead the user reads one line and the
-// exit code is 1. Once connected, the held messages go out as usual.
-struct HeldMessage {
-    QtMsgType type;
-    const char* category;
-    QString text;
-};
-QList<HeldMessage> heldMessages;
-
-void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    if (type == QtFatalMsg) {
-        std::fputs("vres-to-lathos: δεν βρέθηκε οθόνη για το παράθυρο· ξεκινήστε το από την επιφάνεια"
-                   " εργασίας. / no display to open the window on; start it from a desktop session.\n",
-                   stderr);
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
-    heldMessages.append({type, context.category, text});
-}
-
-void releaseMessages(QtMessageHandler previous)
-{
-    qInstallMessageHandler(previous);
-    for (const HeldMessage& m : std::as_const(heldMessages)) {
-        const QMessageLogContext context(nullptr, 0, nullptr, m.category);
-        previous(m.type, context, m.text);
-    }
-    heldMessages.clear();
-}
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (answerInfoOptions(argc, argv))
+    if (answerInfoOptions(argc, argv, "vres-to-lathos", kHelp))
         return 0;
     keepFreedMemoryForReuse();
-    const QtMessageHandler previousHandler = qInstallMessageHandler(holdMessage);
+    holdMessagesUntilConnected("vres-to-lathos");
 #ifdef Q_OS_WIN
     // A drive without a medium (a card reader, a DVD drive) answers the drive
     // and folder lists with an error, not with a system message box.
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
 #endif
     QApplication app(argc, argv);
-    releaseMessages(previousHandler);
+    releaseHeldMessages();
     // The limit prompt's text field has Qt's own context menu.
     EllhnikaQt ellhnika;
     QApplication::installTranslator(&ellhnika);

@@ -1,13 +1,37 @@
 #include "EllhnikaQt.h"
 #include "Epimeleia.h"
 #include "katastash.h"
+#include "programstart.h"
 
 #include <QApplication>
 #include <QIcon>
 
+namespace {
+
+constexpr char kHelp[] = "\
+Χρήση: vres-to-lathos-epimeleia [--help] [--version] [ΑΡΧΕΙΟ]\n\
+Βρες το λάθος — Επιμέλεια μαθημάτων: φτιάχνει και διορθώνει τα αρχεία των\n\
+τάξεων («Τάξη*.txt») και τους κανόνες τους («kanones.txt»). Με ΑΡΧΕΙΟ ανοίγει\n\
+αυτό το αρχείο τάξης μαζί με τους κανόνες του φακέλου του.\n\
+  --help     αυτό το μήνυμα\n\
+  --version  η έκδοση\n\
+\n\
+Usage: vres-to-lathos-epimeleia [--help] [--version] [FILE]\n\
+Find the mistake, lesson editor: makes and mends the class files (\"Τάξη*.txt\")\n\
+and their rules (\"kanones.txt\"). With FILE it opens that class file together\n\
+with the rules of its folder.\n\
+  --help     this message\n\
+  --version  the version\n";
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    if (answerInfoOptions(argc, argv, "vres-to-lathos-epimeleia", kHelp))
+        return 0;
+    holdMessagesUntilConnected("vres-to-lathos-epimeleia");
     QApplication app(argc, argv);
+    releaseHeldMessages();
     EllhnikaQt ellhnika;
     QApplication::installTranslator(&ellhnika);
     QApplication::setApplicationName(QStringLiteral("vres-to-lathos-epimeleia"));

@@ -1,8 +1,9 @@
-# cmake -DPROGRAM=vres-to-lathos -DVERSION=x.y.z -DDATE=yyyy-mm-dd -P check_cli.cmake
-# The program from a shell: --version and --help answer without a display,
+# cmake -DPROGRAM=path/of/a/window/program -DVERSION=x.y.z -DDATE=yyyy-mm-dd -P check_cli.cmake
+# A window program from a shell: --version and --help answer without a display,
 # and without a display the program says so in one line and exits with 1,
 # rather than Qt's abort.
 cmake_minimum_required(VERSION 3.25)
+get_filename_component(NAME "${PROGRAM}" NAME)
 
 # Runs the program with no display at all, or with DISPLAY naming one that
 # is not there; QT_QPA_PLATFORM, set for the tests, is taken away.
@@ -19,7 +20,7 @@ function(run_program display)
 endfunction()
 
 run_program("" --version)
-if(NOT result EQUAL 0 OR NOT out STREQUAL "vres-to-lathos ${VERSION} (${DATE})\n" OR NOT err STREQUAL "")
+if(NOT result EQUAL 0 OR NOT out STREQUAL "${NAME} ${VERSION} (${DATE})\n" OR NOT err STREQUAL "")
     message(FATAL_ERROR "--version: exit ${result}, printed '${out}', errors '${err}'")
 endif()
 
@@ -28,7 +29,7 @@ foreach(option --help -h)
     if(NOT result EQUAL 0 OR NOT err STREQUAL "")
         message(FATAL_ERROR "${option}: exit ${result}, errors '${err}'")
     endif()
-    foreach(text "Χρήση: vres-to-lathos [--help] [--version]" "Usage: vres-to-lathos [--help] [--version]"
+    foreach(text "Χρήση: ${NAME} [--help] [--version]" "Usage: ${NAME} [--help] [--version]"
                  "  --version  ")
         string(FIND "${out}" "${text}" at)
         if(at LESS 0)
@@ -41,7 +42,7 @@ foreach(display "" ":7913")
     run_program("${display}")
     string(REGEX MATCHALL "\n" lines "${err}")
     list(LENGTH lines n)
-    if(NOT result EQUAL 1 OR NOT n EQUAL 1 OR NOT err MATCHES "^vres-to-lathos: δεν βρέθηκε οθόνη.*/ no display"
+    if(NOT result EQUAL 1 OR NOT n EQUAL 1 OR NOT err MATCHES "^${NAME}: δεν βρέθηκε οθόνη.*/ no display"
             OR NOT out STREQUAL "")
         message(FATAL_ERROR "without a display (DISPLAY='${display}'): exit '${result}', printed:\n${out}${err}")
     endif()

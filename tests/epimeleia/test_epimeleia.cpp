@@ -549,8 +549,13 @@ void TestEpimeleia::proposalsGoIntoTheRow()
 
 void TestEpimeleia::systemDictionary()
 {
-    // test.sh installs the dictionary: in CI its absence is a failure.
+    // test.sh installs the dictionary for the Linux build: in CI its absence
+    // there is a failure. The Windows build has no hunspell.
+#ifdef Q_OS_WIN
+    const bool ci = false;
+#else
     const bool ci = qEnvironmentVariable("CI") == QLatin1String("true");
+#endif
     if (!Lejiko::yposthrizetai()) {
         if (ci)
             QFAIL("built without hunspell");

@@ -6,6 +6,7 @@
 #include "ModeloProblhmatwn.h"
 #include "PedioDelegate.h"
 #include "analysh.h"
+#include "eggrafh.h"
 #include "katastash.h"
 #include "keimeno.h"
 #include "onomata.h"
@@ -72,6 +73,11 @@ QStringList problhmataArxeiou(const QString& diadromh, const Mathima& m)
     const auto bytes = readFileBytes(diadromh);
     const auto kanones = m.bytesKanonwn();
     if (!bytes || !kanones)
+        return {};
+    // A file already in the form the editor writes holds none of these, and
+    // the full check of a large lesson would delay the first sight of it.
+    if (!m.titlos().contains(u',')
+        && kanonikhTajh(m.titlos(), m.pinakas(EidosPinaka::Lejeis), m.kwdTajhs) == bytes)
         return {};
     using E = EidosProblhmatos;
     static const QSet<E> domhs{E::PedioSeDyoGrammes, E::KommaSthnEpomenh, E::GrammhMeLathosKommata,

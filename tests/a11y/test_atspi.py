@@ -100,6 +100,15 @@ def has(obj, state):
     return obj.getState().contains(state)
 
 
+def focused(app, name):
+    """Whether the object of that name in a showing window has the focus."""
+    for window in showing_window(app):
+        for obj in walk(window):
+            if obj.name == name and has(obj, pyatspi.STATE_FOCUSED):
+                return True
+    return False
+
+
 def program_app():
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
@@ -237,7 +246,10 @@ def scenario(program):
 
     # Start window: ΕΝΑΡΞΗ, the class file, OK.
     start = yield from focus_new_window(program, "the start window")
-    yield from wait_for(lambda: any(n == "Έναρξη" for n, _, _ in focus_events), "focus on ΕΝΑΡΞΗ")
+    # The focus event may come before this client hears the window; a screen
+    # reader then asks the window for its focused object, as here.
+    yield from wait_for(lambda: any(n == "Έναρξη" for n, _, _ in focus_events) or focused(app, "Έναρξη"),
+                        "focus on ΕΝΑΡΞΗ")
     key("Return")
     yield from next_focus(lambda n, d: n == "Αρχεία τάξεων", "focus on the class file list")
     key("Down")

@@ -1,5 +1,6 @@
 #include "Epimeleia.h"
 
+#include "EpikyrwshPediou.h"
 #include "ModeloPinaka.h"
 #include "ModeloProblhmatwn.h"
 #include "PanelProtasewn.h"

@@ -1,10 +1,10 @@
 // The editor's file and row actions.
 #include "Epimeleia.h"
 
+#include "EpikyrwshPediou.h"
 #include "Form2.h"
 #include "ModeloPinaka.h"
 #include "ModeloProblhmatwn.h"
-#include "PedioDelegate.h"
 #include "analysh.h"
 #include "eggrafh.h"
 #include "katastash.h"

@@ -2,6 +2,7 @@
 
 #include "DriveList.h"
 #include "FolderTree.h"
+#include "FrameOnTop.h"
 #include "Form2.h"
 #include "StartPicture.h"
 #include "accessible.h"
@@ -245,6 +246,8 @@ void Form1::ftiajeEpilogh()
     File1->setFont(designFont({Gramatoseira::SansSerif, 12}));
     File1->setSelectionMode(QAbstractItemView::SingleSelection);
     File1->setVisible(false);
+    new FrameOnTop(Dir1);
+    new FrameOnTop(File1);
 
     cmdOk = makeButton(this, "cmdOk", QStringLiteral("OK"), {Gramatoseira::SansSerif, 18}, 1320, 6120, 855, 615);
     cmdOk->setVisible(false);

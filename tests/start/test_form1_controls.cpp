@@ -6,6 +6,9 @@
 #include "twips.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QScrollBar>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -20,6 +23,8 @@ class TestForm1Controls : public QObject {
 private slots:
     void controlsAsLaidOut_data();
     void controlsAsLaidOut();
+    void listFramesWhole_data();
+    void listFramesWhole();
 };
 
 // Name, kind, text, font (0 points: the toolkit's default), twips, shown
@@ -103,6 +108,54 @@ void TestForm1Controls::controlsAsLaidOut()
     } else {
         QVERIFY(qobject_cast<QListWidget*>(w));
     }
+}
+
+void TestForm1Controls::listFramesWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Dir1") << "Dir1";
+    QTest::newRow("File1") << "File1";
+}
+
+// The frame of each list closes at the bottom and at the right as it does at
+// the top and at the left, also with its scroll bars shown, at every scale.
+void TestForm1Controls::listFramesWhole()
+{
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    // Names long enough for both lists to scroll sideways.
+    const QString deep = folder.path() + QStringLiteral("/Εκπαιδευτικό υλικό/Ορθογραφία/Δημοτικό 2025-26/Β΄ τάξη");
+    QVERIFY(QDir().mkpath(deep));
+    QFile file(deep + QStringLiteral("/Τάξη Γ - επανάληψη του πρώτου τριμήνου.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(deep));
+    SkriptoTyxaia tyxaia;
+    Katastash k(tyxaia);
+    Form1 form(k);
+    form.resize(800, 600);
+    form.show();
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("cmdBegin")), Qt::LeftButton);
+    QDir::setCurrent(before);
+    auto* list = form.findChild<QAbstractScrollArea*>(name);
+    QVERIFY(list);
+    QTRY_VERIFY(list->horizontalScrollBar()->isVisible());
+
+    const QImage shot = form.grab().toImage();
+    const qreal dpr = shot.devicePixelRatio();
+    const QRect g = list->geometry();
+    const int left = qRound(g.left() * dpr), top = qRound(g.top() * dpr);
+    const int right = qRound((g.right() + 1) * dpr) - 1, bottom = qRound((g.bottom() + 1) * dpr) - 1;
+    const int midX = (left + right) / 2, midY = (top + bottom) / 2;
+    const QRgb frame = shot.pixel(midX, top);
+    QCOMPARE(shot.pixel(left, midY), frame);
+    // A line one pixel wide may fall on either of the last two device pixels.
+    const auto near = [&](int x, int y, int dx, int dy) {
+        return shot.pixel(x, y) == frame || shot.pixel(x - dx, y - dy) == frame;
+    };
+    QVERIFY2(near(midX, bottom, 0, 1), qPrintable(QStringLiteral("bottom at %1").arg(dpr)));
+    QVERIFY2(near(right, midY, 1, 0), qPrintable(QStringLiteral("right at %1").arg(dpr)));
 }
 
 QTEST_MAIN(TestForm1Controls)

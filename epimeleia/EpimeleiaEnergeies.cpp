@@ -68,16 +68,15 @@ namespace {
 // What the file as it was holds that its table cannot show (fields across
 // lines, stray commas, a half row, a count that differs, bytes with no
 // character): the checker's words, for the notice above the table.
-QStringList problhmataArxeiou(const QString& diadromh, const Mathima& m)
+QStringList problhmataArxeiou(const QString& diadromh, const QByteArray& bytes, const Mathima& m)
 {
-    const auto bytes = readFileBytes(diadromh);
     const auto kanones = m.bytesKanonwn();
-    if (!bytes || !kanones)
+    if (!kanones)
         return {};
     // A file already in the form the editor writes holds none of these, and
     // the full check of a large lesson would delay the first sight of it.
     if (!m.titlos().contains(u',')
-        && kanonikhTajh(m.titlos(), m.pinakas(EidosPinaka::Lejeis), m.kwdTajhs) == bytes)
+        && kanonikhTajh(m.titlos(), m.pinakas(EidosPinaka::Lejeis), m.kwdTajhs) == std::optional(bytes))
         return {};
     using E = EidosProblhmatos;
     static const QSet<E> domhs{E::PedioSeDyoGrammes, E::KommaSthnEpomenh, E::GrammhMeLathosKommata,
@@ -85,7 +84,7 @@ QStringList problhmataArxeiou(const QString& diadromh, const Mathima& m)
                                E::PlhuosOxiAriumos, E::PlhuosMeKommata, E::TitlosSanLejh, E::AgnvstoByte,
                                E::LathosKvdikopoihsh};
     QStringList grammes;
-    for (const Problhma& p : ElegxosTajhs(diadromh, *bytes, kanonesGiaTajh(*kanones)).problhmata)
+    for (const Problhma& p : ElegxosTajhs(diadromh, bytes, kanonesGiaTajh(*kanones)).problhmata)
         if (domhs.contains(p.eidos))
             grammes << (p.grammh > 0 ? QStringLiteral("Γραμμή %1: ").arg(p.grammh) : QString()) + p.keimeno;
     if (grammes.isEmpty())
@@ -107,13 +106,14 @@ bool Epimeleia::anoigma(const QString& diadromh)
 {
     QString error;
     QStringList shmeiwseis;
-    if (!mathima_.anoigma(diadromh, &error, &shmeiwseis)) {
+    QByteArray bytes;
+    if (!mathima_.anoigma(diadromh, &error, &shmeiwseis, &bytes)) {
         seams_.mhnyma(this, QStringLiteral("Άνοιγμα μαθήματος"), error);
         return false;
     }
     stoiba_->clear();
     ypologismosXrhsewn();
-    shmeiwseis << problhmataArxeiou(mathima_.arxeioTajhs, mathima_);
+    shmeiwseis << problhmataArxeiou(mathima_.arxeioTajhs, bytes, mathima_);
     deixeShmeiwseis(shmeiwseis);
     // The table shows first; the problems follow after the pause.
     problhmata_.clear();

@@ -94,7 +94,7 @@ void Mathima::fortwseKanones(QStringList* shmeiwseis)
     yparxounKanones = true;
 }
 
-bool Mathima::anoigma(const QString& diadromh, QString* error, QStringList* notes)
+bool Mathima::anoigma(const QString& diadromh, QString* error, QStringList* notes, QByteArray* diabasmena)
 {
     const auto bytes = bytesArxeiou(diadromh, error);
     if (!bytes)
@@ -130,6 +130,8 @@ bool Mathima::anoigma(const QString& diadromh, QString* error, QStringList* note
     apouhkeymenoiKanones_ = ekdoshKanonwn_;
     if (notes)
         *notes = shmeiwseis;
+    if (diabasmena)
+        *diabasmena = *bytes;
     emit allaxanOla();
     emit allaxe();
     return true;

@@ -48,8 +48,8 @@ public:
     // kanones.txt of its folder, read by the drill's readers. False, with the
     // reason in Greek, when the class file cannot be read; the lesson is then
     // unchanged. notes gets what the editor should tell (a missing rules file,
-    // rows the drill does not read).
-    bool anoigma(const QString& diadromh, QString* error, QStringList* notes = nullptr);
+    // rows the drill does not read). bytes gets the class file as it was read.
+    bool anoigma(const QString& diadromh, QString* error, QStringList* notes = nullptr, QByteArray* bytes = nullptr);
 
     // The two files as they would be written.
     std::optional<QByteArray> bytesTajhs(QString* error = nullptr) const;

@@ -1,8 +1,9 @@
 // Fuzzes the class-file reader through the real decoding and line splitting.
 // Input: the limit word as UTF-8 up to the first LF, then the file's bytes.
-// The decoding and the lines are held against plain versions of them; after
-// the reading, the table against the fields cut from the same lines; then one
-// question is dealt when the lesson allows.
+// The decoding and the lines (of the text, and of the line source over the
+// bytes) are held against plain versions of them; after the reading, the
+// table against the fields cut from the same lines; then one question is
+// dealt when the lesson allows.
 
 #include "anagnwsh.h"
 #include "check.h"
@@ -129,6 +130,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkDecoding(fileBytes, decoded);
     const QStringList lines = splitLines(decoded.text);
     checkLines(decoded.text, lines);
+    // The file readers' line source, decoding as it goes, gives the same lines.
+    TextEncoding encoding = TextEncoding::Utf16BE;
+    LineSource fromBytes = LineSource::fromLessonBytes(fileBytes, &encoding);
+    CHECK(encoding == decoded.encoding);
+    for (const QString& line : lines)
+        CHECK(!fromBytes.atEnd() && fromBytes.nextView() == line);
+    CHECK(fromBytes.atEnd());
     LineSource source(lines);
     const ApotelesmaTajhs apotelesma = DiabasmaTajhs(k, source);
 

@@ -3,6 +3,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QtAlgorithms>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -152,10 +157,122 @@ bool mightBeUtf8WithMultibyte(const QByteArray& bytes)
     return multibyte;
 }
 
-// One byte of Windows-1253; kept inline, it is the whole of the decoding loop.
+// Windows-1253, all 256 bytes: one load a character.
+struct Windows1253Table {
+    char16_t c[256];
+};
+
+constexpr Windows1253Table makeWindows1253Table()
+{
+    Windows1253Table t{};
+    for (int b = 0; b < 0x80; ++b)
+        t.c[b] = char16_t(b);
+    for (int b = 0; b < 0x80; ++b)
+        t.c[0x80 + b] = kWindows1253High[b];
+    return t;
+}
+
+constexpr Windows1253Table kWindows1253 = makeWindows1253Table();
+
 inline char16_t fromWindows1253(unsigned char byte)
 {
-    return byte < 0x80 ? char16_t(byte) : kWindows1253High[byte - 0x80];
+    return kWindows1253.c[byte];
+}
+
+// Decodes n bytes of Windows-1253 into out, four at a time: the loads of
+// neighbouring bytes do not wait on each other.
+void decodeWindows1253Run(const unsigned char* in, qsizetype n, char16_t* out)
+{
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const char16_t a = kWindows1253.c[in[i]];
+        const char16_t b = kWindows1253.c[in[i + 1]];
+        const char16_t c = kWindows1253.c[in[i + 2]];
+        const char16_t d = kWindows1253.c[in[i + 3]];
+        out[i] = a;
+        out[i + 1] = b;
+        out[i + 2] = c;
+        out[i + 3] = d;
+    }
+    for (; i < n; ++i)
+        out[i] = kWindows1253.c[in[i]];
+}
+
+// Sixteen bytes at a time where the processor has SSE2 (every x86-64 one):
+// ASCII, and the Greek letters 0xC0..0xFE but for the undefined 0xD2, which
+// all lie 0x2D0 below their code points, are decoded by one addition; a block
+// holding any other byte goes through the table.
+#if defined(__SSE2__) || defined(_M_X64)
+constexpr qsizetype kBlock = 16;
+
+inline __m128i loadBlock(const unsigned char* in)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+}
+
+// The places of CR and LF in the block, one bit each.
+inline unsigned lineEndsIn(__m128i block)
+{
+    const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\r')),
+                                      _mm_cmpeq_epi8(block, _mm_set1_epi8('\n')));
+    return unsigned(_mm_movemask_epi8(ends));
+}
+
+// Writes the block's 16 characters to out; in holds the block's bytes.
+inline void decodeBlock(__m128i block, const unsigned char* in, char16_t* out)
+{
+    // As signed bytes 0xC0..0xFF are -64..-1: above -65 lie ASCII and those.
+    const __m128i inRange = _mm_cmpgt_epi8(block, _mm_set1_epi8(-65));
+    const __m128i undefined = _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(char(0xD2))),
+                                           _mm_cmpeq_epi8(block, _mm_set1_epi8(char(0xFF))));
+    if (_mm_movemask_epi8(_mm_andnot_si128(undefined, inRange)) != 0xFFFF) {
+        decodeWindows1253Run(in, kBlock, out);
+        return;
+    }
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i greek = _mm_cmpgt_epi8(zero, block);
+    const __m128i shift = _mm_set1_epi16(0x2D0);
+    const __m128i lo = _mm_add_epi16(_mm_unpacklo_epi8(block, zero), _mm_and_si128(_mm_unpacklo_epi8(greek, greek), shift));
+    const __m128i hi = _mm_add_epi16(_mm_unpackhi_epi8(block, zero), _mm_and_si128(_mm_unpackhi_epi8(greek, greek), shift));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), lo);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), hi);
+}
+#endif
+
+// Decodes the whole of in, block by block where it can.
+void decodeWindows1253(const unsigned char* in, qsizetype n, char16_t* out)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__) || defined(_M_X64)
+    for (; n - i >= kBlock; i += kBlock)
+        decodeBlock(loadBlock(in + i), in + i, out + i);
+#endif
+    decodeWindows1253Run(in + i, n - i, out + i);
+}
+
+// Decodes the line at the start of in (n bytes at most) into line, which
+// grows as needed and may get characters past the line's end; returns the
+// line's length, up to its CR or LF.
+qsizetype decodeWindows1253Line(const unsigned char* in, qsizetype n, QString& line)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__) || defined(_M_X64)
+    for (; n - i >= kBlock; i += kBlock) {
+        if (line.size() < i + kBlock)
+            line.resize(i + kBlock); // grows its block by half or more
+        const __m128i block = loadBlock(in + i);
+        decodeBlock(block, in + i, reinterpret_cast<char16_t*>(line.data()) + i);
+        if (const unsigned ends = lineEndsIn(block))
+            return i + qCountTrailingZeroBits(ends);
+    }
+#endif
+    qsizetype end = i;
+    while (end < n && in[end] != '\r' && in[end] != '\n')
+        ++end;
+    if (line.size() < end)
+        line.resize(end);
+    decodeWindows1253Run(in + i, end - i, reinterpret_cast<char16_t*>(line.data()) + i);
+    return end;
 }
 
 // Decodes UTF text and normalises it to NFC; when `strict`, nothing for
@@ -181,29 +298,36 @@ bool isUndefinedInWindows1253(unsigned char byte)
     return byte >= 0x80 && kWindows1253High[byte - 0x80] == kUndefined;
 }
 
+namespace {
+
+// The text of bytes that are UTF by their byte-order mark or their shape;
+// nothing for Windows-1253.
+std::optional<LessonText> decodeIfUtf(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return LessonText{*decodeUtf(QStringDecoder::Utf8, bytes.mid(3)), TextEncoding::Utf8};
+    if (bytes.startsWith("\xFF\xFE"))
+        return LessonText{*decodeUtf(QStringDecoder::Utf16LE, bytes.mid(2)), TextEncoding::Utf16LE};
+    if (bytes.startsWith("\xFE\xFF"))
+        return LessonText{*decodeUtf(QStringDecoder::Utf16BE, bytes.mid(2)), TextEncoding::Utf16BE};
+    if (mightBeUtf8WithMultibyte(bytes)) {
+        if (auto utf8 = decodeUtf(QStringDecoder::Utf8, bytes, true))
+            return LessonText{std::move(*utf8), TextEncoding::Utf8};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 LessonText decodeLessonBytes(const QByteArray& bytes)
 {
+    if (auto utf = decodeIfUtf(bytes))
+        return std::move(*utf);
     LessonText result;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        result.encoding = TextEncoding::Utf8;
-        result.text = *decodeUtf(QStringDecoder::Utf8, bytes.mid(3));
-    } else if (bytes.startsWith("\xFF\xFE")) {
-        result.encoding = TextEncoding::Utf16LE;
-        result.text = *decodeUtf(QStringDecoder::Utf16LE, bytes.mid(2));
-    } else if (bytes.startsWith("\xFE\xFF")) {
-        result.encoding = TextEncoding::Utf16BE;
-        result.text = *decodeUtf(QStringDecoder::Utf16BE, bytes.mid(2));
-    } else if (auto utf8 = mightBeUtf8WithMultibyte(bytes) ? decodeUtf(QStringDecoder::Utf8, bytes, true) : std::nullopt) {
-        result.encoding = TextEncoding::Utf8;
-        result.text = std::move(*utf8);
-    } else {
-        result.encoding = TextEncoding::Windows1253;
-        result.text.resize(bytes.size());
-        QChar* out = result.text.data();
-        const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
-        for (qsizetype i = 0; i < bytes.size(); ++i)
-            out[i] = QChar(fromWindows1253(in[i]));
-    }
+    result.encoding = TextEncoding::Windows1253;
+    result.text.resize(bytes.size());
+    decodeWindows1253(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size(),
+                      reinterpret_cast<char16_t*>(result.text.data()));
     return result;
 }
 
@@ -223,13 +347,31 @@ LineSource LineSource::fromText(const QString& text)
     return source;
 }
 
+LineSource LineSource::fromLessonBytes(const QByteArray& bytes, TextEncoding* encoding)
+{
+    LineSource source;
+    if (auto utf = decodeIfUtf(bytes)) {
+        source.text_ = std::move(utf->text);
+        if (encoding)
+            *encoding = utf->encoding;
+        return source;
+    }
+    source.kind_ = Kind::Windows1253;
+    source.bytes_ = bytes;
+    if (encoding)
+        *encoding = TextEncoding::Windows1253;
+    return source;
+}
+
 QStringView LineSource::nextView()
 {
     if (atEnd())
         return {};
-    if (fromLines_)
+    if (kind_ == Kind::Lines)
         return lines_.at(pos_++);
-    const QChar* const chars = text_.constData();
+    if (kind_ == Kind::Windows1253)
+        return nextWindows1253Line();
+    const char16_t* const chars = reinterpret_cast<const char16_t*>(text_.constData());
     const qsizetype n = text_.size();
     const qsizetype start = pos_;
     qsizetype i = start;
@@ -246,6 +388,25 @@ QStringView LineSource::nextView()
             pos_ = j + 1;
     }
     return QStringView(chars + start, i - start);
+}
+
+// The line ends are found in the bytes, where CR and LF are the only bytes
+// that decode to CR and LF, so the lines are those of the decoded text.
+QStringView LineSource::nextWindows1253Line()
+{
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(bytes_.constData());
+    const qsizetype n = bytes_.size();
+    const qsizetype start = pos_;
+    const qsizetype end = start + decodeWindows1253Line(bytes + start, n - start, line_);
+    pos_ = end + 1;
+    if (end < n && bytes[end] == '\r') {
+        qsizetype j = end + 1;
+        while (j < n && bytes[j] == '\r')
+            ++j;
+        if (j < n && bytes[j] == '\n')
+            pos_ = j + 1;
+    }
+    return QStringView(line_.constData(), end - start);
 }
 
 namespace {
@@ -490,6 +651,19 @@ std::optional<LessonText> readLessonText(const QString& path, FileError* error)
         return std::nullopt;
     try {
         return decodeLessonBytes(*bytes);
+    } catch (const std::bad_alloc&) {
+        fail(error, FileFault::NoMemory);
+        return std::nullopt;
+    }
+}
+
+std::optional<LineSource> readLessonLines(const QString& path, FileError* error)
+{
+    auto bytes = readFileBytes(path, error);
+    if (!bytes)
+        return std::nullopt;
+    try {
+        return LineSource::fromLessonBytes(*bytes);
     } catch (const std::bad_alloc&) {
         fail(error, FileFault::NoMemory);
         return std::nullopt;

@@ -40,22 +40,32 @@ QStringList splitLines(const QString& text);
 class LineSource {
 public:
     LineSource() = default;
-    explicit LineSource(QStringList lines) : lines_(std::move(lines)), fromLines_(true) {}
+    explicit LineSource(QStringList lines) : lines_(std::move(lines)), kind_(Kind::Lines) {}
     static LineSource fromText(const QString& text);
+    // The lines of a lesson file's bytes, decoded as decodeLessonBytes decodes
+    // them. Windows-1253 is decoded a line at a time as the lines are read, so
+    // the whole text is never made; UTF is decoded whole at once.
+    static LineSource fromLessonBytes(const QByteArray& bytes, TextEncoding* encoding = nullptr);
 
-    bool atEnd() const { return fromLines_ ? pos_ >= lines_.size() : pos_ >= text_.size(); }
+    bool atEnd() const { return pos_ >= (kind_ == Kind::Lines ? lines_.size() : kind_ == Kind::Text ? text_.size() : bytes_.size()); }
     // The next line; empty text once at the end.
-    QString next() { return fromLines_ ? (atEnd() ? QString() : lines_.at(pos_++)) : nextView().toString(); }
-    // The same, without a copy: valid while the source lives.
+    QString next() { return kind_ == Kind::Lines ? (atEnd() ? QString() : lines_.at(pos_++)) : nextView().toString(); }
+    // The same, without a copy: valid until the next call, while the source lives.
     QStringView nextView();
-    // Where the next line starts in the text of a source made by fromText.
-    qsizetype offset() const { return fromLines_ ? 0 : pos_; }
+    // Where the next line starts in the text of a source made by fromText or
+    // fromLessonBytes (in Windows-1253, one byte is one character).
+    qsizetype offset() const { return kind_ == Kind::Lines ? 0 : pos_; }
 
 private:
+    enum class Kind { Lines, Text, Windows1253 };
+    QStringView nextWindows1253Line();
+
     QStringList lines_;
     QString text_;
-    bool fromLines_ = false;
-    qsizetype pos_ = 0; // the next line, or the next character of text_
+    QByteArray bytes_;   // Windows-1253
+    QString line_;       // the last line of bytes_, decoded; its block serves every line
+    Kind kind_ = Kind::Text;
+    qsizetype pos_ = 0; // the next line, or the next character of text_ or byte of bytes_
 };
 
 // Lesson files are refused above this size, before a byte is read. A class
@@ -112,3 +122,5 @@ QString decodePath(const QByteArray& nativePath);
 FileError inspectNativeFile(const QByteArray& nativePath);
 std::optional<QByteArray> readNativeFileBytes(const QByteArray& nativePath, FileError* error = nullptr);
 std::optional<LessonText> readLessonText(const QString& path, FileError* error = nullptr);
+// The file's lines, as LineSource::fromLessonBytes gives them.
+std::optional<LineSource> readLessonLines(const QString& path, FileError* error = nullptr);

@@ -25,6 +25,9 @@ private slots:
     void utfFiles();
     void lineEnds_data();
     void lineEnds();
+    void linesFromFileBytes_data();
+    void linesFromFileBytes();
+    void everyByteAtEveryPlaceOfALine();
     void randomValuesStayBelowOne();
     void resetSeedsAndZeroesOnlyItsFields();
     void repeatCheckRedrawsTheSameSlot();
@@ -236,6 +239,144 @@ void TestLessonCore::lineEnds()
         read << (i % 2 ? source.next() : source.nextView().toString());
     QCOMPARE(read, lines);
     QCOMPARE(source.next(), QString());
+}
+
+void TestLessonCore::linesFromFileBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QStringList>("lines");
+    const int cp1253 = int(TextEncoding::Windows1253);
+    const auto greek = [](const QString& text) { return toWindows1253(text); };
+    QTest::newRow("crlf") << greek("λέξη\r\nάλλη\r\n") << cp1253 << QStringList{"λέξη", "άλλη"};
+    QTest::newRow("lf") << greek("λέξη\nάλλη\n") << cp1253 << QStringList{"λέξη", "άλλη"};
+    QTest::newRow("cr") << greek("λέξη\rάλλη\r") << cp1253 << QStringList{"λέξη", "άλλη"};
+    QTest::newRow("cr cr lf is one end") << greek("λέξη\r\r\nάλλη\r\r\r\n") << cp1253 << QStringList{"λέξη", "άλλη"};
+    QTest::newRow("cr cr without lf is two ends") << greek("λέξη\r\rάλλη") << cp1253 << QStringList{"λέξη", "", "άλλη"};
+    QTest::newRow("lf cr is two ends") << greek("λέξη\n\rάλλη") << cp1253 << QStringList{"λέξη", "", "άλλη"};
+    QTest::newRow("no final end") << greek("λέξη\r\nάλλη") << cp1253 << QStringList{"λέξη", "άλλη"};
+    QTest::newRow("only line ends") << QByteArray("\r\n\n\r") << cp1253 << QStringList{"", "", ""};
+    QTest::newRow("empty") << QByteArray() << cp1253 << QStringList{};
+    QTest::newRow("cr at the very end") << greek("λέξη\r") << cp1253 << QStringList{"λέξη"};
+    // Lines are decoded sixteen bytes at a time: ends on either side of a
+    // block's edge, a CR and its LF in two blocks, runs of CR across one.
+    const QString fifteen = QStringLiteral("αβγδεζηθικλμνξο");
+    QTest::newRow("end at byte 15, 16, 17")
+        << greek(fifteen + "\r\n" + fifteen + "π\r\n" + fifteen + "πρ\r\n") << cp1253
+        << QStringList{fifteen, fifteen + "π", fifteen + "πρ"};
+    QTest::newRow("cr ending a block, lf starting the next")
+        << greek(fifteen + "\r\n" + "ω") << cp1253 << QStringList{fifteen, "ω"};
+    QTest::newRow("cr run across a block's edge")
+        << greek("αβγδεζηθικλμν\r\r\r\r\r\nω\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\nψ") << cp1253
+        << QStringList{"αβγδεζηθικλμν", "ω", "ψ"};
+    // A short line after a long one shows none of the long one's letters.
+    const QString longLine = fifteen.repeated(5) + "ς";
+    QTest::newRow("long line, then short ones")
+        << greek(longLine + "\r\nα\r\n\r\n" + longLine + "\r\nβγ") << cp1253
+        << QStringList{longLine, "α", "", longLine, "βγ"};
+    QTest::newRow("cr only, lines longer than a block")
+        << greek(fifteen + fifteen + "\r" + fifteen + "\r" + "α\r") << cp1253
+        << QStringList{fifteen + fifteen, fifteen, "α"};
+    // Bytes that are not ASCII or small Greek letters, within blocks.
+    QTest::newRow("capitals, symbols and undefined bytes in a block")
+        << QByteArray("\xC1\xE2\xA2\xB8\xBB\x80\xD2\xFF\xE1\xB4\xA1\x96\xE1\xE2\xE3\xE4\xE5\r\n\xFF\xD2\xE1\xE2\xE3\xE4\xE5\xE6\xE7\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF")
+        << cp1253
+        << QStringList{QStringLiteral("Αβ\u0386\u0388\u00BB\u20AC\uFFFD\uFFFDα\u0384\u0385\u2013αβγδε"),
+                       QStringLiteral("\uFFFD\uFFFDαβγδεζηθικλμνξο")};
+    QTest::newRow("nul and control bytes")
+        << QByteArray("\xE1\x00\x01\x09\x0B\x0C\x0E\x1F\x7F\xE1\xE1\xE1\xE1\xE1\xE1\xE1\xE1\r\n", 19) << cp1253
+        << QStringList{QString::fromUtf16(u"α\u0000\u0001\t\u000B\u000C\u000E\u001F\u007Fαααααααα", 17)};
+    QTest::newRow("ascii") << QByteArray("abc,def,1,\r\nxyz") << cp1253 << QStringList{"abc,def,1,", "xyz"};
+    QTest::newRow("utf-8 with BOM") << QByteArray("\xEF\xBB\xBF" + QStringLiteral("λέξη\r\nάλλη").toUtf8())
+                                    << int(TextEncoding::Utf8) << QStringList{"λέξη", "άλλη"};
+    QTest::newRow("utf-8 without BOM") << QStringLiteral("λέξη\nάλλη\n").toUtf8() << int(TextEncoding::Utf8)
+                                       << QStringList{"λέξη", "άλλη"};
+    QByteArray le("\xFF\xFE");
+    for (const QChar c : QStringLiteral("λέξη\r\nάλλη")) {
+        le += char(c.unicode() & 0xFF);
+        le += char(c.unicode() >> 8);
+    }
+    QTest::newRow("utf-16 LE") << le << int(TextEncoding::Utf16LE) << QStringList{"λέξη", "άλλη"};
+}
+
+void TestLessonCore::linesFromFileBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, encoding);
+    QFETCH(QStringList, lines);
+    TextEncoding found = TextEncoding::Utf16BE;
+    LineSource source = LineSource::fromLessonBytes(bytes, &found);
+    QCOMPARE(int(found), encoding);
+    QStringList read;
+    QList<qsizetype> offsets;
+    for (int i = 0; !source.atEnd(); ++i) {
+        offsets << source.offset();
+        read << (i % 2 ? source.next() : source.nextView().toString());
+    }
+    QCOMPARE(read, lines);
+    QCOMPARE(source.next(), QString());
+    // The same lines, where they start, as the decoded text gives them.
+    const LessonText whole = decodeLessonBytes(bytes);
+    QCOMPARE(int(whole.encoding), encoding);
+    LineSource fromText = LineSource::fromText(whole.text);
+    QList<qsizetype> textOffsets;
+    for (; !fromText.atEnd(); fromText.nextView())
+        textOffsets << fromText.offset();
+    QCOMPARE(offsets, textOffsets);
+}
+
+void TestLessonCore::everyByteAtEveryPlaceOfALine()
+{
+    // Each byte but CR and LF at each place of a line of 48 small Greek
+    // letters (three blocks of sixteen), and a few bytes at each place of
+    // lines of each length up to 48: whole and line by line, every byte
+    // decodes as the code page says.
+    QByteArray base;
+    for (int i = 0; i < 48; ++i)
+        base += char(0xE1 + i % 25);
+    QList<QByteArray> lines;
+    for (int b = 0; b < 256; ++b) {
+        if (b == '\r' || b == '\n')
+            continue;
+        for (int at = 0; at < base.size(); ++at) {
+            QByteArray line = base;
+            line[at] = char(b);
+            lines << line;
+        }
+    }
+    for (const char b : QByteArray("\x41\x80\xA2\xB8\xBF\xC0\xD2\xFE\xFF")) {
+        for (int length = 1; length <= base.size(); ++length) {
+            for (int at = 0; at < length; ++at) {
+                QByteArray line = base.left(length);
+                line[at] = b;
+                lines << line;
+            }
+        }
+    }
+    QByteArray bytes = "\xE1\xE2\r\n";
+    for (const QByteArray& line : lines)
+        bytes += line + "\r\n";
+
+    const LessonText whole = decodeLessonBytes(bytes);
+    QCOMPARE(whole.encoding, TextEncoding::Windows1253);
+    QCOMPARE(whole.text.size(), bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (whole.text[i] != decodeWindows1253(static_cast<unsigned char>(bytes[i])))
+            QFAIL(qPrintable(QStringLiteral("byte %1 at %2").arg(int(static_cast<unsigned char>(bytes[i]))).arg(i)));
+    }
+
+    LineSource source = LineSource::fromLessonBytes(bytes);
+    QCOMPARE(source.nextView(), QStringView(u"αβ"));
+    for (const QByteArray& line : lines) {
+        QVERIFY(!source.atEnd());
+        const QStringView read = source.nextView();
+        QCOMPARE(read.size(), line.size());
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            if (read[i] != decodeWindows1253(static_cast<unsigned char>(line[i])))
+                QFAIL(qPrintable(QStringLiteral("byte %1 at %2 of %3").arg(int(static_cast<unsigned char>(line[i]))).arg(i).arg(QString::fromLatin1(line.toHex()))));
+        }
+    }
+    QVERIFY(source.atEnd());
 }
 
 void TestLessonCore::randomValuesStayBelowOne()

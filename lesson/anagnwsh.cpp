@@ -1,7 +1,15 @@
 #include "anagnwsh.h"
 
+#include <QtAlgorithms>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <iterator>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -9,24 +17,69 @@ namespace {
 // format; a larger N is not trusted with memory: the rows read grow the table.
 constexpr int kMegistoDhlwmeno = 32767;
 
-// Appends to the field. Most fields lie within one line: then the field is
-// made at its exact size at once, cheaper than an append to an empty text,
-// which allocates room to grow.
-void prosthikh(QString& pedio, QStringView kommati)
+// Where the next comma lies in [p, end), or end: eight characters at a time
+// where the processor has SSE2 (every x86-64 one).
+const char16_t* epomenoKomma(const char16_t* p, const char16_t* const end)
 {
-    if (pedio.isEmpty())
-        pedio = kommati.toString();
-    else
-        pedio.append(kommati);
+#if defined(__SSE2__) || defined(_M_X64)
+    const __m128i komma = _mm_set1_epi16(u',');
+    for (; end - p >= 8; p += 8) {
+        const __m128i oktw = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        if (const unsigned m = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(oktw, komma))))
+            return p + qCountTrailingZeroBits(m) / 2;
+    }
+#endif
+    while (p != end && *p != u',')
+        ++p;
+    return p;
 }
 
-// Rows 0..grammes, all empty. The table of the last reading is emptied in
-// place, so that its block and its fields' memory serve the new one rather
-// than the heap growing by a second table.
+// Short fields recur, rule numbers above all: a field of up to four
+// characters is shared with an equal one met earlier in the reading, which
+// saves its allocation. Numbers take the slot of their value, so rule numbers
+// up to 1,023 never push each other out.
+class MikraPedia {
+public:
+    static constexpr qsizetype kMegisto = 4;
+
+    QString pedio(const char16_t* p, qsizetype n)
+    {
+        quint32 kleidi = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            const quint32 c = p[i];
+            kleidi = c >= u'0' && c <= u'9' ? kleidi * 10 + (c - u'0') : kleidi * 31 + c + 1024;
+        }
+        QString& thesi = theseis_[kleidi % std::size(theseis_)];
+        if (!idio(thesi, p, n))
+            thesi = QString(reinterpret_cast<const QChar*>(p), n);
+        return thesi;
+    }
+
+private:
+    static bool idio(const QString& s, const char16_t* p, qsizetype n)
+    {
+        if (s.size() != n)
+            return false;
+        const auto* const q = reinterpret_cast<const char16_t*>(s.constData());
+        for (qsizetype i = 0; i < n; ++i) {
+            if (q[i] != p[i])
+                return false;
+        }
+        return true;
+    }
+
+    QString theseis_[1024];
+};
+
+// Row 0 alone, with room for rows up to grammes: the reading appends each row
+// as it fills it, so no row is written twice. The table of the last reading
+// is emptied in place, so that its block and its fields' memory serve the new
+// one rather than the heap growing by a second table.
 void neosPinakas(PinakasKeimenwn& pinakas, qsizetype grammes)
 {
     pinakas.clear();
-    pinakas.resize(grammes + 1);
+    pinakas.reserve(grammes + 1);
+    pinakas.emplace_back();
 }
 
 } // namespace
@@ -38,8 +91,11 @@ ApotelesmaTajhs DiabasmaTajhs(Katastash& k, LineSource& grammes)
     apotelesma.Titlos = grammes.next();
     const int N = numberFromText(grammes.next());
     apotelesma.DhlwmenesGrammes = N;
-    neosPinakas(k.Pinakas, std::clamp(N, 0, kMegistoDhlwmeno));
+    const qsizetype megethos = qsizetype(std::clamp(N, 0, kMegistoDhlwmeno)) + 1;
+    neosPinakas(k.Pinakas, megethos - 1);
     GemismaPinaka(k, grammes);
+    if (k.Pinakas.size() < megethos)
+        k.Pinakas.resize(megethos);
     apotelesma.MhnymaMhEyreshs = !k.Orio.isEmpty() && !k.Eyrhma;
     return apotelesma;
 }
@@ -53,29 +109,43 @@ void GemismaPinaka(Katastash& k, LineSource& grammes)
     // polytonic twin ("ά" as U+1F71); the file text is NFC, so the limit word
     // is compared in NFC too.
     const QString orio = k.Orio.normalized(QString::NormalizationForm_C);
+    MikraPedia mikra;
     while (!grammes.atEnd()) {
         const QStringView grammh = grammes.nextView();
-        qsizetype arxh = 0;
+        const char16_t* p = grammh.utf16();
+        const char16_t* const end = p + grammh.size();
         for (;;) {
-            const qsizetype komma = grammh.indexOf(u',', arxh);
-            if (komma < 0) {
-                prosthikh(k.Pedio, grammh.mid(arxh));
+            const char16_t* const komma = epomenoKomma(p, end);
+            if (komma == end) {
+                // The field goes on in the next line, or is text after the last comma.
+                if (p != end)
+                    k.Pedio.append(QStringView(p, end));
                 break;
             }
-            prosthikh(k.Pedio, grammh.mid(arxh, komma - arxh));
-            arxh = komma + 1;
+            // A field within one line is made at its size in one allocation;
+            // one that began on an earlier line is what Pedio gathered.
             if (k.Grammh >= k.Pinakas.size())
                 k.Pinakas.resize(k.Grammh + 1);
-            k.Pinakas[k.Grammh][Sthlh] = k.Pedio;
-            if (!orio.isEmpty() && k.Pedio == orio)
+            QString& pedio = k.Pinakas[k.Grammh][Sthlh];
+            if (k.Pedio.isEmpty()) {
+                const qsizetype n = komma - p;
+                pedio = n > 0 && n <= MikraPedia::kMegisto ? mikra.pedio(p, n)
+                                                           : QString(reinterpret_cast<const QChar*>(p), n);
+            } else {
+                k.Pedio.append(QStringView(p, komma));
+                pedio = std::exchange(k.Pedio, QString());
+            }
+            p = komma + 1;
+            if (!orio.isEmpty() && pedio == orio)
                 k.Eyrhma = true;
-            if (k.Eyrhma && k.Grammh > 20)
+            if (k.Eyrhma && k.Grammh > 20) {
+                k.Pedio = pedio; // the reading stops with the field in Pedio
                 return;
+            }
             if (++Sthlh == 4) {
                 Sthlh = 1;
                 ++k.Grammh;
             }
-            k.Pedio.clear();
         }
     }
 }
@@ -105,12 +175,11 @@ void GemismaPinakaKanonvn(Katastash& k, LineSource& grammes)
 bool DiabasmaArxeiouTajhs(Katastash& k, ApotelesmaTajhs& apotelesma, FileError* error)
 {
     k.Pedio.clear();
-    const auto keimeno = readLessonText(k.ArxeioTajhs, error);
-    if (!keimeno)
+    auto grammes = readLessonLines(k.ArxeioTajhs, error);
+    if (!grammes)
         return false;
     try {
-        LineSource grammes = LineSource::fromText(keimeno->text);
-        apotelesma = DiabasmaTajhs(k, grammes);
+        apotelesma = DiabasmaTajhs(k, *grammes);
     } catch (const std::bad_alloc&) {
         k.Pinakas = PinakasKeimenwn(1); // a new table: the memory goes back
         k.Pedio.clear();
@@ -124,12 +193,11 @@ bool DiabasmaArxeiouTajhs(Katastash& k, ApotelesmaTajhs& apotelesma, FileError* 
 
 bool DiabasmaArxeiouKanonvn(Katastash& k, FileError* error)
 {
-    const auto keimeno = readLessonText(k.ArxeioKanonvn, error);
-    if (!keimeno)
+    auto grammes = readLessonLines(k.ArxeioKanonvn, error);
+    if (!grammes)
         return false;
     try {
-        LineSource grammes = LineSource::fromText(keimeno->text);
-        DiabasmaKanonvn(k, grammes);
+        DiabasmaKanonvn(k, *grammes);
     } catch (const std::bad_alloc&) {
         k.PinakasKanonvn = PinakasKeimenwn(1);
         k.AriumosKanonvn = 0;

@@ -25,8 +25,27 @@ private slots:
     void rulesFile_data();
     void rulesFile();
     void crCrLfFiles();
+    void classFilesFromDisk_data();
+    void classFilesFromDisk();
     void shippedLessons();
 };
+
+namespace {
+
+// Each "row:column=text" of cells holds exactly that text in the table.
+void compareCells(const PinakasKeimenwn& pinakas, const QStringList& cells)
+{
+    for (const QString& cell : cells) {
+        const int colon = cell.indexOf(u':');
+        const int equals = cell.indexOf(u'=');
+        const int row = cell.left(colon).toInt();
+        const int column = cell.mid(colon + 1, equals - colon - 1).toInt();
+        QVERIFY2(row < pinakas.size(), qPrintable(cell));
+        QCOMPARE(pinakas[row][column], cell.mid(equals + 1));
+    }
+}
+
+} // namespace
 
 void TestReaders::classFile_data()
 {
@@ -101,14 +120,7 @@ void TestReaders::classFile()
     QCOMPARE(result.MhnymaMhEyreshs, message);
     QVERIFY(k.Pinakas.size() >= 31);
     QVERIFY(k.Pinakas[0] == GrammhPinaka{});
-    for (const QString& cell : cells) {
-        const int colon = cell.indexOf(u':');
-        const int equals = cell.indexOf(u'=');
-        const int row = cell.left(colon).toInt();
-        const int column = cell.mid(colon + 1, equals - colon - 1).toInt();
-        QVERIFY2(row < k.Pinakas.size(), qPrintable(cell));
-        QCOMPARE(k.Pinakas[row][column], cell.mid(equals + 1));
-    }
+    compareCells(k.Pinakas, cells);
 }
 
 void TestReaders::declaredCount_data()
@@ -353,6 +365,86 @@ void TestReaders::crCrLfFiles()
     QCOMPARE(k.PinakasKanonvn[1][1], QStringLiteral("R"));
     QCOMPARE(k.PinakasKanonvn[1][2], QStringLiteral("E"));
     QCOMPARE(k.PinakasKanonvn[1][3], QStringLiteral("X"));
+}
+
+void TestReaders::classFilesFromDisk_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("orio");
+    QTest::addColumn<int>("grammh");
+    // "row:column=text" cells that must hold exactly that text.
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QString>("pedio");
+
+    // Equal short fields share their text; these fall on one another's
+    // places in that sharing ("1024", "2048" and "0"; "01", "0001", "1025"
+    // and "1").
+    QTest::newRow("short fields keep their own text")
+        << "1,01,1024,\r\n0,00,2048,\r\nα,αβγδ,αβγδε,\r\n1025,0001,01,\r\n1,0,1,\r\n" << "" << 6
+        << QStringList{"1:1=1", "1:2=01", "1:3=1024", "2:1=0", "2:2=00", "2:3=2048", "3:1=α", "3:2=αβγδ",
+                       "3:3=αβγδε", "4:1=1025", "4:2=0001", "4:3=01", "5:1=1", "5:2=0", "5:3=1"}
+        << "";
+    // Commas are looked for eight characters at a time.
+    QTest::newRow("commas on either side of eight characters")
+        << "αβγδεζη,αβγδεζηθ,αβγδεζηθι,\r\nαβγδεζηθικλμνξο,αβγδεζηθικλμνξοπ,αβγδεζηθικλμνξοπρ,\r\n" << "" << 3
+        << QStringList{"1:1=αβγδεζη", "1:2=αβγδεζηθ", "1:3=αβγδεζηθι", "2:1=αβγδεζηθικλμνξο",
+                       "2:2=αβγδεζηθικλμνξοπ", "2:3=αβγδεζηθικλμνξοπρ"}
+        << "";
+    QTest::newRow("a field across CR LF, LF and CR")
+        << "αβγ\r\nδεζ\nηθ\rι,λάθος,3,\r\n" << "" << 2 << QStringList{"1:1=αβγδεζηθι", "1:2=λάθος", "1:3=3"} << "";
+    QTest::newRow("text after the last comma") << "α,β,1,\r\nγδ\r\nε" << "" << 2 << QStringList{"1:3=1", "2:1="}
+                                               << "γδε";
+    QString rows;
+    for (int r = 1; r <= 25; ++r)
+        rows += QStringLiteral("σωστή%1,λάθος%1,%1,\r\n").arg(r);
+    QTest::newRow("limit word after row 20") << rows << "λάθος22" << 22 << QStringList{"22:2=λάθος22", "22:3="}
+                                             << "λάθος22";
+    QTest::newRow("a long field and a short one")
+        << QString(QStringLiteral("αβγδεζηθικλμνξοπρστυφχψω").repeated(4) + ",α,2,\r\n") << "" << 2
+        << QStringList{"1:1=" + QStringLiteral("αβγδεζηθικλμνξοπρστυφχψω").repeated(4), "1:2=α", "1:3=2"} << "";
+}
+
+void TestReaders::classFilesFromDisk()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, orio);
+    QFETCH(int, grammh);
+    QFETCH(QStringList, cells);
+    QFETCH(QString, pedio);
+
+    const QString text = QStringLiteral("Τάξη\r\n30\r\n") + body;
+    // The same reading over lines given one by one.
+    Katastash lines;
+    lines.Orio = orio;
+    LineSource source(splitLines(text));
+    DiabasmaTajhs(lines, source);
+
+    QTemporaryDir dir;
+    const QList<std::pair<const char*, QByteArray>> files = {
+        {"Windows-1253", toWindows1253(text)},
+        {"UTF-8", "\xEF\xBB\xBF" + text.toUtf8()},
+    };
+    for (const auto& [encoding, bytes] : files) {
+        Katastash k;
+        k.Orio = orio;
+        k.ArxeioTajhs = dir.filePath(QString::fromLatin1(encoding) + QStringLiteral(".txt"));
+        QFile file(k.ArxeioTajhs);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+        ApotelesmaTajhs result;
+        QVERIFY2(DiabasmaArxeiouTajhs(k, result), encoding);
+        QCOMPARE(result.Titlos, QStringLiteral("Τάξη"));
+        QCOMPARE(k.Grammh, grammh);
+        QCOMPARE(k.Pedio, pedio);
+        QVERIFY(k.Pinakas.size() >= 31);
+        compareCells(k.Pinakas, cells);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(k.Pinakas, lines.Pinakas);
+        QCOMPARE(k.Pedio, lines.Pedio);
+        QCOMPARE(k.Eyrhma, lines.Eyrhma);
+    }
 }
 
 void TestReaders::shippedLessons()

@@ -2,27 +2,63 @@
 
 #include <QApplication>
 
-#if !defined(VRES_HAS_MULTIMEDIA) && defined(Q_OS_WIN)
+#if defined(VRES_HAS_MULTIMEDIA) || defined(Q_OS_WIN)
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QThread>
+#include <QtEndian>
 
-#include <windows.h>
-#include <mmsystem.h>
+#include <atomic>
 #endif
 
 #ifdef VRES_HAS_MULTIMEDIA
 #include <QAudioDevice>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTemporaryFile>
-#include <QThread>
 #include <QUrl>
-#include <QtEndian>
 
-#include <atomic>
 #include <memory>
+#elif defined(Q_OS_WIN)
+#include <windows.h>
+#include <mmsystem.h>
+
+#include <algorithm>
+#include <cstring>
+#endif
+
+#if defined(VRES_HAS_MULTIMEDIA) || defined(Q_OS_WIN)
+
+namespace {
+
+// The format and the samples of a RIFF WAVE file; both empty when it is none.
+struct WavChunks {
+    QByteArray format;
+    QByteArray data;
+};
+
+WavChunks wavChunks(const QByteArray& wav)
+{
+    WavChunks chunks;
+    for (qsizetype at = 12; at + 8 <= wav.size();) {
+        const quint32 size = qFromLittleEndian<quint32>(wav.constData() + at + 4);
+        if (size > quint32(wav.size() - at - 8))
+            return {};
+        const QByteArray id = wav.mid(at, 4);
+        if (id == "fmt ")
+            chunks.format = wav.mid(at + 8, size);
+        else if (id == "data")
+            chunks.data = wav.mid(at + 8, size);
+        at += 8 + qsizetype(size) + (size & 1);
+    }
+    if (!wav.startsWith("RIFF") || chunks.format.size() < 16 || chunks.data.isEmpty())
+        return {};
+    return chunks;
+}
+
+} // namespace
+
 #endif
 
 #ifdef VRES_HAS_MULTIMEDIA
@@ -38,20 +74,8 @@ constexpr int kTrailingSilenceMs = 300;
 // empty when the resource is no PCM WAV.
 QByteArray withTrailingSilence(const QByteArray& wav)
 {
-    QByteArray format;
-    QByteArray data;
-    for (qsizetype at = 12; at + 8 <= wav.size();) {
-        const quint32 size = qFromLittleEndian<quint32>(wav.constData() + at + 4);
-        if (size > quint32(wav.size() - at - 8))
-            return {};
-        const QByteArray id = wav.mid(at, 4);
-        if (id == "fmt ")
-            format = wav.mid(at + 8, size);
-        else if (id == "data")
-            data = wav.mid(at + 8, size);
-        at += 8 + qsizetype(size) + (size & 1);
-    }
-    if (!wav.startsWith("RIFF") || format.size() < 16 || data.isEmpty())
+    auto [format, data] = wavChunks(wav);
+    if (format.isEmpty())
         return {};
     const quint32 bytesPerSecond = qFromLittleEndian<quint32>(format.constData() + 8);
     const quint16 blockAlign = qFromLittleEndian<quint16>(format.constData() + 12);
@@ -132,6 +156,94 @@ struct MistakeSound::Player final : QThread {
     }
 };
 
+#elif defined(Q_OS_WIN)
+
+// Windows' own waveform output, for the static Qt without Qt Multimedia: one
+// device opened as the sound loads, the whole sound in one prepared buffer.
+// A wrong answer rewinds the device and writes the buffer again, so a quick
+// second mistake starts the sound anew. (PlaySound opens a device and a
+// thread for every sound, and waits on the calling thread for the sound it
+// stops.) Every waveOut call runs on a thread of its own: the system's audio
+// service, or under Wine the sound server, may keep any of them waiting.
+struct MistakeSound::Player final : QThread {
+    std::atomic<State> state{State::Loading};
+    // A play handed to the thread and not yet done: still there at the next
+    // answer means the thread is stuck in the sound system.
+    std::atomic<bool> waiting{false};
+    // Lives on this thread; set before the state leaves Loading.
+    QObject* loaded = nullptr;
+    QByteArray format; // the WAV's fmt chunk: a PCM WAVEFORMAT
+    QByteArray samples;
+    HWAVEOUT out = nullptr;
+    WAVEHDR buffer{};
+
+    void run() override
+    {
+        QObject here;
+        loaded = &here;
+        QFile resource(QString::fromLatin1(kMistakeSoundResource));
+        if (resource.open(QIODevice::ReadOnly)) {
+            WavChunks wav = wavChunks(resource.readAll());
+            format = wav.format;
+            samples = wav.data;
+        }
+        state = !format.isEmpty() && open() ? State::Ready : State::Unavailable;
+        exec();
+        close();
+        loaded = nullptr;
+    }
+
+    bool open()
+    {
+        WAVEFORMATEX wave{};
+        std::memcpy(&wave, format.constData(), std::min<size_t>(size_t(format.size()), sizeof wave));
+        wave.cbSize = 0; // PCM has no more
+        if (waveOutOpen(&out, WAVE_MAPPER, &wave, 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR) {
+            out = nullptr;
+            return false;
+        }
+        buffer = {};
+        buffer.lpData = samples.data();
+        buffer.dwBufferLength = DWORD(samples.size());
+        if (waveOutPrepareHeader(out, &buffer, sizeof buffer) != MMSYSERR_NOERROR) {
+            waveOutClose(out);
+            out = nullptr;
+            return false;
+        }
+        return true;
+    }
+
+    void close()
+    {
+        if (!out)
+            return;
+        waveOutReset(out);
+        waveOutUnprepareHeader(out, &buffer, sizeof buffer);
+        waveOutClose(out);
+        out = nullptr;
+    }
+
+    // On this thread. The sound still playing stops, and its buffer is back.
+    bool write()
+    {
+        return waveOutReset(out) == MMSYSERR_NOERROR && waveOutWrite(out, &buffer, sizeof buffer) == MMSYSERR_NOERROR;
+    }
+
+    bool playNow()
+    {
+        if (out && write())
+            return true;
+        // The device went (a headset unplugged) or broke since: the one
+        // Windows offers now.
+        close();
+        return open() && write();
+    }
+};
+
+#endif
+
+#if defined(VRES_HAS_MULTIMEDIA) || defined(Q_OS_WIN)
+
 MistakeSound::MistakeSound() : player_(new Player)
 {
     player_->setObjectName(QStringLiteral("mistake sound"));
@@ -166,43 +278,6 @@ void MistakeSound::play(const std::function<void()>& fallback)
         if (!played)
             QMetaObject::invokeMethod(qApp, fallback, Qt::QueuedConnection);
     }, Qt::QueuedConnection);
-}
-
-#elif defined(Q_OS_WIN)
-
-// Windows' own player: PlaySound on the WAV in the resources, from memory and
-// asynchronously, so it returns at once. The bytes are copied out once and
-// kept while the program runs, as an asynchronous sound needs them to be.
-struct MistakeSound::Player {
-    QByteArray wav;
-};
-
-MistakeSound::MistakeSound() : player_(new Player)
-{
-    QFile resource(QString::fromLatin1(kMistakeSoundResource));
-    if (resource.open(QIODevice::ReadOnly))
-        player_->wav = resource.readAll();
-}
-
-MistakeSound::~MistakeSound()
-{
-    // A sound still playing reads these bytes.
-    PlaySoundW(nullptr, nullptr, 0);
-    delete player_;
-}
-
-MistakeSound::State MistakeSound::state() const
-{
-    return player_->wav.startsWith("RIFF") && waveOutGetNumDevs() > 0 ? State::Ready : State::Unavailable;
-}
-
-void MistakeSound::play(const std::function<void()>& fallback)
-{
-    // No sound of Windows' own instead (SND_NODEFAULT): the beep is the fallback.
-    if (state() != State::Ready
-        || !PlaySoundW(reinterpret_cast<LPCWSTR>(player_->wav.constData()), nullptr,
-                       SND_MEMORY | SND_ASYNC | SND_NODEFAULT))
-        fallback();
 }
 
 #else

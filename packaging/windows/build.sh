@@ -96,6 +96,8 @@ if [ "$run_tests" = 1 ]; then
         echo "wine64 is missing" >&2
         exit 1
     fi
+    # The mistake sound's test records a private PulseAudio server.
+    ensure_packages pulseaudio pulseaudio-utils
     echo "== tests under Wine"
     # A prefix of the tests' own, made once; its wineserver is stopped at the end.
     export WINEPREFIX=$BUILD_DIR/wine-tests WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="

@@ -6,13 +6,13 @@
 
 #include "MistakeSound.h"
 #include "drill_fixture.h"
+#include "recording.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QtEndian>
 #include <QtTest>
 
 #include <cmath>
@@ -22,120 +22,26 @@
 
 namespace {
 
-constexpr int kRate = 44100;
-
-double dbfs(int peak)
-{
-    return peak > 0 ? 20.0 * std::log10(peak / 32768.0) : -200.0;
-}
-
-struct Pcm {
-    int channels = 0;
-    int rate = 0;
-    QList<qint16> samples; // interleaved
-    double seconds() const { return channels && rate ? double(samples.size()) / channels / rate : 0; }
-};
-
-// The chunks of a RIFF WAVE file that hold 16-bit integer PCM; `why` says
-// what else it is.
-Pcm readPcmWav(const QByteArray& wav, QString* why)
-{
-    Pcm pcm;
-    if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE") {
-        *why = QStringLiteral("not RIFF WAVE");
-        return {};
-    }
-    bool format = false;
-    for (qsizetype at = 12; at + 8 <= wav.size();) {
-        const QByteArray id = wav.mid(at, 4);
-        const quint32 size = qFromLittleEndian<quint32>(wav.constData() + at + 4);
-        const char* body = wav.constData() + at + 8;
-        if (at + 8 + qsizetype(size) > wav.size()) {
-            *why = QStringLiteral("chunk %1 runs past the end").arg(QString::fromLatin1(id));
-            return {};
-        }
-        if (id == "fmt ") {
-            const int tag = qFromLittleEndian<quint16>(body);
-            const int bits = qFromLittleEndian<quint16>(body + 14);
-            if (tag != 1 || bits != 16) {
-                *why = QStringLiteral("format tag %1, %2 bits: not 16-bit PCM").arg(tag).arg(bits);
-                return {};
-            }
-            pcm.channels = qFromLittleEndian<quint16>(body + 2);
-            pcm.rate = int(qFromLittleEndian<quint32>(body + 4));
-            format = true;
-        } else if (id == "data") {
-            for (quint32 i = 0; i + 1 < size; i += 2)
-                pcm.samples.append(qFromLittleEndian<qint16>(body + i));
-        }
-        at += 8 + size + (size & 1);
-    }
-    if (!format)
-        *why = QStringLiteral("no fmt chunk");
-    return format ? pcm : Pcm{};
-}
-
-// A stretch of the recording louder than the floor, and where it lies.
-struct Burst {
-    double start = 0;
-    double seconds = 0;
-    int peak = 0;
-};
-
-// Sound is any sample above -40 dBFS; a burst ends after 0.1 s below it.
-QList<Burst> bursts(const QList<qint16>& mono)
-{
-    constexpr int floor = 328;
-    constexpr qsizetype gap = kRate / 10;
-    QList<Burst> found;
-    qsizetype first = -1;
-    qsizetype last = -1;
-    int peak = 0;
-    for (qsizetype i = 0; i <= mono.size(); ++i) {
-        const int v = i < mono.size() ? std::abs(int(mono[i])) : 0;
-        if (i < mono.size() && v > floor) {
-            if (first < 0)
-                first = i;
-            last = i;
-            peak = std::max(peak, v);
-        } else if (first >= 0 && (i == mono.size() || i - last > gap)) {
-            found.append({double(first) / kRate, double(last - first + 1) / kRate, peak});
-            first = -1;
-            peak = 0;
-        }
-    }
-    return found;
-}
-
-// A PulseAudio server of the test's own, with a null sink, its runtime folder
-// and home in a temporary folder; stopped by its process id.
+// A PulseAudio server of the test's own (private-sound-server.sh), with a
+// null sink, its runtime folder and home in a temporary folder; stopped by
+// its process id.
 class PrivateSoundServer {
 public:
-    static constexpr char kSink[] = "vres_test";
-
     ~PrivateSoundServer() { stop(); }
 
     // Empty when the server answers; else why not.
     QString start()
     {
-        const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-        if (pulseaudio.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())
+        if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())
             return QStringLiteral("pulseaudio or parec is not installed (Debian: pulseaudio pulseaudio-utils)");
-        if (!dir_.isValid() || !QDir(dir_.path()).mkpath(QStringLiteral("run/pulse")) ||
-            !QDir(dir_.path()).mkpath(QStringLiteral("home")))
+        if (!dir_.isValid())
             return QStringLiteral("no temporary folder");
-        QFile::setPermissions(runtimeDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-        server_.setProcessEnvironment(environment());
         server_.setProcessChannelMode(QProcess::MergedChannels);
         server_.setStandardOutputFile(logPath());
         // In the foreground, as this process's child: it cannot outlive the test.
-        server_.start(pulseaudio, {QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                                   QStringLiteral("-n"), QStringLiteral("--realtime=no"),
-                                   QStringLiteral("--high-priority=no"), QStringLiteral("--disable-shm=yes"),
-                                   QStringLiteral("--load=module-null-sink sink_name=%1 norewinds=1").arg(QLatin1String(kSink)),
-                                   QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=%1")
-                                       .arg(socketPath())});
+        server_.start(QStringLiteral("sh"), {QStringLiteral(VRES_SOUND_SERVER), QStringLiteral("server"), dir_.path()});
         if (!server_.waitForStarted(10000))
             return QStringLiteral("pulseaudio did not start: ") + server_.errorString();
         QDeadlineTimer deadline(15000);
@@ -161,6 +67,7 @@ public:
     bool running() const { return server_.state() == QProcess::Running; }
     // A server that takes connections and answers nothing.
     void freeze(bool frozen) { ::kill(pid_t(server_.processId()), frozen ? SIGSTOP : SIGCONT); }
+    QString dir() const { return dir_.path(); }
     QString runtimeDir() const { return dir_.filePath(QStringLiteral("run")); }
     QString socketPath() const { return dir_.filePath(QStringLiteral("run/pulse/native")); }
     QString address() const { return QStringLiteral("unix:") + socketPath(); }
@@ -170,16 +77,13 @@ public:
         return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
     }
 
-    // What the server and its clients run with: nothing of the user's own.
+    // Where the server's clients find it (private-sound-server.sh sets the
+    // same for the clients it runs).
     QProcessEnvironment environment() const
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env;
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir());
-        env.insert(QStringLiteral("HOME"), dir_.filePath(QStringLiteral("home")));
         env.insert(QStringLiteral("PULSE_SERVER"), address());
-        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        // Messages in a log are read in English.
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
         return env;
     }
 
@@ -190,18 +94,13 @@ private:
     QProcess server_;
 };
 
-// parec on the null sink's monitor: 16-bit mono at 44.1 kHz on its output.
+// parec on the null sink's monitor (private-sound-server.sh).
 class Recorder {
 public:
     explicit Recorder(const PrivateSoundServer& server)
     {
-        parec_.setProcessEnvironment(server.environment());
-        parec_.start(QStandardPaths::findExecutable(QStringLiteral("parec")),
-                     {QStringLiteral("--server=") + server.address(),
-                      QStringLiteral("--device=%1.monitor").arg(QLatin1String(PrivateSoundServer::kSink)),
-                      QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
-                      QStringLiteral("--rate=%1").arg(kRate), QStringLiteral("--latency-msec=20"),
-                      QStringLiteral("--raw")});
+        // 16-bit mono at kRecordingRate, raw; exec'd, so its process id is parec's.
+        parec_.start(QStringLiteral("sh"), {QStringLiteral(VRES_SOUND_SERVER), QStringLiteral("record"), server.dir()});
         QObject::connect(&parec_, &QProcess::readyReadStandardOutput, &parec_,
                          [this] { data_ += parec_.readAllStandardOutput(); });
         QObject::connect(&parec_, &QProcess::readyReadStandardError, &parec_,
@@ -232,10 +131,7 @@ public:
             parec_.waitForFinished(5000);
             data_ += parec_.readAllStandardOutput();
         }
-        QList<qint16> samples;
-        for (qsizetype i = 0; i + 1 < data_.size(); i += 2)
-            samples.append(qFromLittleEndian<qint16>(data_.constData() + i));
-        return samples;
+        return rawSamples(data_);
     }
 
     QString messages() const { return QString::fromLocal8Bit(messages_); }
@@ -328,7 +224,7 @@ void TestMistakeSound::file()
     const Pcm pcm = readPcmWav(wav, &why);
     QVERIFY2(why.isEmpty(), qPrintable(why));
     QCOMPARE(pcm.channels, 1);
-    QCOMPARE(pcm.rate, kRate);
+    QCOMPARE(pcm.rate, kRecordingRate);
     QVERIFY2(pcm.seconds() > 0.2 && pcm.seconds() <= 0.4, qPrintable(QString::number(pcm.seconds())));
     int peak = 0;
     for (qint16 s : pcm.samples)
@@ -382,10 +278,7 @@ void TestMistakeSound::recording()
     QCOMPARE(d.k.Lauh, 6);
 
     const QList<Burst> found = bursts(samples);
-    QStringList seen;
-    for (const Burst& b : found)
-        seen << QStringLiteral("%1 s: %2 s at %3 dBFS").arg(b.start, 0, 'f', 3).arg(b.seconds, 0, 'f', 3).arg(dbfs(b.peak), 0, 'f', 1);
-    const QString report = QStringLiteral("%1 s recorded; %2").arg(double(samples.size()) / kRate, 0, 'f', 2).arg(seen.join(QStringLiteral("; ")));
+    const QString report = describe(samples, found);
     QVERIFY2(found.size() == wrongAt.size(), qPrintable(report));
     for (qsizetype i = 0; i < found.size(); ++i) {
         QVERIFY2(found[i].seconds > 0.3 && found[i].seconds <= 0.4, qPrintable(report));

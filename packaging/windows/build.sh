@@ -3,79 +3,121 @@
 # build-windows/dist/ the installer vres-to-lathos-<version>-setup.exe and the portable
 # vres-to-lathos-<version>-windows.zip. Run from anywhere; installs the Debian packages it needs.
 #
-#   packaging/windows/build.sh [--qt-archive FILE] [--qt-prefix DIR] [--test]
+#   packaging/windows/build.sh [--qt-archive FILE | --qt-prefix DIR | --build-qt] [--test]
 #
-#   --qt-archive FILE  a Qt for MinGW archive made by build-qt.sh (also QT_ARCHIVE=FILE); without one,
-#                      ../shared/windows/qt6-mingw64-static.tar.xz is used when it is there
+#   --qt-archive FILE  a Qt for MinGW archive made by build-qt.sh (also QT_ARCHIVE=FILE); without any of
+#                      the three, ../shared/windows/qt6-mingw64-static.tar.xz when it is there
 #   --qt-prefix DIR    a Qt for MinGW already installed or unpacked there (also QT_PREFIX=DIR)
-#                      With neither, Qt is built from Debian's source by build-qt.sh (about 30 min on
-#                      2 cores) into build-windows/qt6-mingw64-static, once.
+#   --build-qt         Qt built from Debian's source by build-qt.sh into build-windows/qt6-mingw64-static
+#                      (about 7 min on 8 cores, half an hour on 2), once; again only when Debian's
+#                      qt6-base-dev changes. Also what happens with none of the three and no archive.
 #   --test             then runs the test suite under Wine and checks the installer under Wine
 #                      (check-install.sh)
 #   BUILD_DIR=build-windows  JOBS=$(nproc)
+# Relative paths are taken from the folder it is started in; BUILD_DIR's default is in the project.
 set -euo pipefail
-cd "$(dirname "$0")/../.."
-source scripts/deps.sh
-
+usage() {
+    echo "usage: $0 [--qt-archive FILE | --qt-prefix DIR | --build-qt] [--test]" >&2
+    exit 2
+}
 QT_ARCHIVE=${QT_ARCHIVE:-}
 QT_PREFIX=${QT_PREFIX:-}
 run_tests=0
+build_qt=0
 while [ $# -gt 0 ]; do
     case $1 in
-        --qt-archive) QT_ARCHIVE=$2; shift 2 ;;
-        --qt-prefix) QT_PREFIX=$2; shift 2 ;;
+        --qt-archive) [ $# -ge 2 ] && [ -n "$2" ] || usage; QT_ARCHIVE=$2; shift 2 ;;
+        --qt-prefix) [ $# -ge 2 ] && [ -n "$2" ] || usage; QT_PREFIX=$2; shift 2 ;;
+        --build-qt) build_qt=1; shift ;;
         --test) run_tests=1; shift ;;
-        *) echo "usage: $0 [--qt-archive FILE] [--qt-prefix DIR] [--test]" >&2; exit 2 ;;
+        *) usage ;;
     esac
 done
-BUILD_DIR=$(realpath -m "${BUILD_DIR:-build-windows}")
+qt_sources=$build_qt
+[ -z "$QT_ARCHIVE" ] || qt_sources=$((qt_sources + 1))
+[ -z "$QT_PREFIX" ] || qt_sources=$((qt_sources + 1))
+if [ "$qt_sources" -gt 1 ]; then
+    echo "$0: --qt-archive, --qt-prefix and --build-qt each name where Qt comes from; give one" >&2
+    usage
+fi
+QT_ARCHIVE=${QT_ARCHIVE:+$(realpath -m "$QT_ARCHIVE")}
+QT_PREFIX=${QT_PREFIX:+$(realpath -m "$QT_PREFIX")}
+if [ -n "${BUILD_DIR:-}" ]; then BUILD_DIR=$(realpath -m "$BUILD_DIR"); fi
+cd "$(dirname "$0")/../.."
+BUILD_DIR=${BUILD_DIR:-$PWD/build-windows}
 JOBS=${JOBS:-$(nproc)}
 
+# Given Qt and archives are looked at before anything is installed or built.
+toolchain_in() { echo "$1/lib/cmake/Qt6/qt.toolchain.cmake"; }
+if [ -n "$QT_PREFIX" ] && [ ! -f "$(toolchain_in "$QT_PREFIX")" ]; then
+    echo "$0: no Qt for MinGW in $QT_PREFIX ($(toolchain_in "$QT_PREFIX") is missing)" >&2
+    exit 1
+fi
+if [ -n "$QT_ARCHIVE" ] && [ ! -f "$QT_ARCHIVE" ]; then
+    echo "$0: no Qt archive $QT_ARCHIVE" >&2
+    exit 1
+fi
+default_archive=$(realpath -m ../shared/windows/qt6-mingw64-static.tar.xz)
+if [ -z "$QT_PREFIX$QT_ARCHIVE" ] && [ "$build_qt" = 0 ] && [ -f "$default_archive" ]; then
+    QT_ARCHIVE=$default_archive
+fi
+
+source scripts/deps.sh
 ensure_packages cmake ninja-build python3 qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix \
     nsis wine wine64 fonts-dejavu-core fonts-liberation
 mkdir -p "$BUILD_DIR"
 
-# Qt for MinGW: given, unpacked from an archive (again only when the archive changes), or built.
+# Qt for MinGW: given, or unpacked from an archive, or built from source; the last two into the build
+# folder, again only when what they come from changes (the stamp says what it is).
 if [ -z "$QT_PREFIX" ]; then
-    default_archive=../shared/windows/qt6-mingw64-static.tar.xz
-    if [ -z "$QT_ARCHIVE" ] && [ -f "$default_archive" ]; then
-        QT_ARCHIVE=$default_archive
-    fi
     QT_PREFIX=$BUILD_DIR/qt6-mingw64-static
+    stamp_file=$QT_PREFIX.from
+    rm -f "$QT_PREFIX.unpacked" "$QT_PREFIX.built"     # the stamps of earlier versions of this script
     if [ -n "$QT_ARCHIVE" ]; then
-        stamp="$(realpath "$QT_ARCHIVE") $(stat -c '%s %Y' "$QT_ARCHIVE")"
-        if [ "$(cat "$QT_PREFIX.unpacked" 2>/dev/null)" != "$stamp" ]; then
+        stamp="archive $QT_ARCHIVE $(stat -c '%s %Y' "$QT_ARCHIVE")"
+    else
+        stamp="source $(dpkg-query -W -f='${source:Package} ${source:Version}' qt6-base-dev)"
+    fi
+    if [ "$(cat "$stamp_file" 2>/dev/null)" != "$stamp" ] || [ ! -f "$(toolchain_in "$QT_PREFIX")" ]; then
+        rm -f "$stamp_file"
+        if [ -n "$QT_ARCHIVE" ]; then
             echo "== Qt for MinGW from $QT_ARCHIVE"
-            rm -rf "$QT_PREFIX" "$QT_PREFIX.unpacked" "$BUILD_DIR/qt-unpack"
+            rm -rf "$QT_PREFIX" "$BUILD_DIR/qt-unpack"
             mkdir "$BUILD_DIR/qt-unpack"
             tar -C "$BUILD_DIR/qt-unpack" -xJf "$QT_ARCHIVE"
-            mv "$BUILD_DIR/qt-unpack"/* "$QT_PREFIX"
+            unpacked=("$BUILD_DIR/qt-unpack"/*)
+            if [ ${#unpacked[@]} -ne 1 ] || [ ! -f "$(toolchain_in "${unpacked[0]}")" ]; then
+                echo "$0: $QT_ARCHIVE does not hold one folder with a Qt for MinGW" >&2
+                exit 1
+            fi
+            mv "${unpacked[0]}" "$QT_PREFIX"
             rmdir "$BUILD_DIR/qt-unpack"
-            echo "$stamp" > "$QT_PREFIX.unpacked"
+        else
+            echo "== Qt for MinGW, built from Debian's source (takes a while; log in $BUILD_DIR/qt-build)"
+            PREFIX=$QT_PREFIX WORK=$BUILD_DIR/qt-build JOBS=$JOBS packaging/windows/build-qt.sh
         fi
-    elif [ ! -f "$QT_PREFIX.built" ]; then
-        echo "== Qt for MinGW, built from Debian's source (takes a while)"
-        PREFIX=$QT_PREFIX WORK=$BUILD_DIR/qt-build JOBS=$JOBS packaging/windows/build-qt.sh
-        rm -rf "$BUILD_DIR/qt-build"
-        touch "$QT_PREFIX.built"
+        echo "$stamp" > "$stamp_file"
     fi
-fi
-toolchain=$QT_PREFIX/lib/cmake/Qt6/qt.toolchain.cmake
-if [ ! -f "$toolchain" ]; then
-    echo "no Qt for MinGW in $QT_PREFIX ($toolchain is missing)" >&2
-    exit 1
 fi
 
 # Debian 12 keeps wine64 off PATH.
 WINE=
-WINESERVER=
 for candidate in /usr/lib/wine/wine64 "$(command -v wine64 || true)" "$(command -v wine || true)"; do
     if [ -n "$candidate" ] && [ -x "$candidate" ]; then WINE=$candidate; break; fi
 done
 
-echo "== Windows build in $BUILD_DIR"
+# The project's own MinGW toolchain goes under Qt's toolchain file, so that a Qt moved away from the
+# toolchain file it was built with still works.
+echo "== Windows build in $BUILD_DIR with the Qt in $QT_PREFIX"
+# A build folder configured with another Qt starts afresh: its cache would keep the other one.
+if [ -f "$BUILD_DIR/CMakeCache.txt" ] && [ "$(cat "$BUILD_DIR/qt-prefix.used" 2>/dev/null)" != "$QT_PREFIX" ]; then
+    rm -rf "$BUILD_DIR/CMakeCache.txt" "$BUILD_DIR/CMakeFiles"
+fi
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_EXE_LINKER_FLAGS=-static -s" \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" ${WINE:+-DCMAKE_CROSSCOMPILING_EMULATOR="$WINE"} >/dev/null
+    -DCMAKE_TOOLCHAIN_FILE="$(toolchain_in "$QT_PREFIX")" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/packaging/windows/mingw64-toolchain.cmake" \
+    ${WINE:+-DCMAKE_CROSSCOMPILING_EMULATOR="$WINE"} >/dev/null
+echo "$QT_PREFIX" > "$BUILD_DIR/qt-prefix.used"
 cmake --build "$BUILD_DIR" --parallel "$JOBS"
 
 version=$(sed -n 's/^!define VERSION "\(.*\)"$/\1/p' "$BUILD_DIR/installer-defines.nsh")

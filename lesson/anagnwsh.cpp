@@ -1,10 +1,5 @@
 #include "anagnwsh.h"
-
-#include <QtAlgorithms>
-
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#endif
+#include "scan.h"
 
 #include <algorithm>
 #include <iterator>
@@ -16,23 +11,6 @@ namespace {
 // N as declared sizes the table within the 16-bit range of the lesson
 // format; a larger N is not trusted with memory: the rows read grow the table.
 constexpr int kMegistoDhlwmeno = 32767;
-
-// Where the next comma lies in [p, end), or end: eight characters at a time
-// where the processor has SSE2 (every x86-64 one).
-const char16_t* epomenoKomma(const char16_t* p, const char16_t* const end)
-{
-#if defined(__SSE2__) || defined(_M_X64)
-    const __m128i komma = _mm_set1_epi16(u',');
-    for (; end - p >= 8; p += 8) {
-        const __m128i oktw = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        if (const unsigned m = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(oktw, komma))))
-            return p + qCountTrailingZeroBits(m) / 2;
-    }
-#endif
-    while (p != end && *p != u',')
-        ++p;
-    return p;
-}
 
 // Short fields recur, rule numbers above all: a field of up to four
 // characters is shared with an equal one met earlier in the reading, which
@@ -115,7 +93,7 @@ void GemismaPinaka(Katastash& k, LineSource& grammes)
         const char16_t* p = grammh.utf16();
         const char16_t* const end = p + grammh.size();
         for (;;) {
-            const char16_t* const komma = epomenoKomma(p, end);
+            const char16_t* const komma = findChar(p, end, u',');
             if (komma == end) {
                 // The field goes on in the next line, or is text after the last comma.
                 if (p != end)

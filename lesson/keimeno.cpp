@@ -1,13 +1,9 @@
 #include "keimeno.h"
+#include "scan.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
-#include <QtAlgorithms>
-
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#endif
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -202,7 +198,7 @@ void decodeWindows1253Run(const unsigned char* in, qsizetype n, char16_t* out)
 // ASCII, and the Greek letters 0xC0..0xFE but for the undefined 0xD2, which
 // all lie 0x2D0 below their code points, are decoded by one addition; a block
 // holding any other byte goes through the table.
-#if defined(__SSE2__) || defined(_M_X64)
+#ifdef VRES_SCAN_SSE2
 constexpr qsizetype kBlock = 16;
 
 inline __m128i loadBlock(const unsigned char* in)
@@ -243,7 +239,7 @@ inline void decodeBlock(__m128i block, const unsigned char* in, char16_t* out)
 void decodeWindows1253(const unsigned char* in, qsizetype n, char16_t* out)
 {
     qsizetype i = 0;
-#if defined(__SSE2__) || defined(_M_X64)
+#ifdef VRES_SCAN_SSE2
     for (; n - i >= kBlock; i += kBlock)
         decodeBlock(loadBlock(in + i), in + i, out + i);
 #endif
@@ -256,7 +252,7 @@ void decodeWindows1253(const unsigned char* in, qsizetype n, char16_t* out)
 qsizetype decodeWindows1253Line(const unsigned char* in, qsizetype n, QString& line)
 {
     qsizetype i = 0;
-#if defined(__SSE2__) || defined(_M_X64)
+#ifdef VRES_SCAN_SSE2
     for (; n - i >= kBlock; i += kBlock) {
         if (line.size() < i + kBlock)
             line.resize(i + kBlock); // grows its block by half or more
@@ -374,9 +370,7 @@ QStringView LineSource::nextView()
     const char16_t* const chars = reinterpret_cast<const char16_t*>(text_.constData());
     const qsizetype n = text_.size();
     const qsizetype start = pos_;
-    qsizetype i = start;
-    while (i < n && chars[i] != u'\r' && chars[i] != u'\n')
-        ++i;
+    const qsizetype i = findEither(chars + start, chars + n, u'\r', u'\n') - chars;
     pos_ = i + 1;
     if (i < n && chars[i] == u'\r') {
         // CR LF, and CR CR LF (CR LF converted once more) and longer runs of

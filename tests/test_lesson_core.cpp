@@ -318,6 +318,7 @@ void TestLessonCore::linesFromFileBytes()
     // The same lines, where they start, as the decoded text gives them.
     const LessonText whole = decodeLessonBytes(bytes);
     QCOMPARE(int(whole.encoding), encoding);
+    QCOMPARE(splitLines(whole.text), lines);
     LineSource fromText = LineSource::fromText(whole.text);
     QList<qsizetype> textOffsets;
     for (; !fromText.atEnd(); fromText.nextView())

@@ -4,6 +4,7 @@
 #include "allocator.h"
 #include "katastash.h"
 #include "programstart.h"
+#include "utf8locale.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -37,6 +38,7 @@ class files (\"Τάξη*.txt\") and their rules (\"kanones.txt\").\n\
 
 int main(int argc, char* argv[])
 {
+    useUtf8CharacterType();
     if (answerInfoOptions(argc, argv, "vres-to-lathos", kHelp))
         return 0;
     keepFreedMemoryForReuse();

@@ -1,5 +1,6 @@
 #include "anafora.h"
 #include "kanonikh.h"
+#include "utf8locale.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -8,6 +9,7 @@
 
 int main(int argc, char* argv[])
 {
+    useUtf8CharacterType();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -2,6 +2,7 @@
 #include "Epimeleia.h"
 #include "katastash.h"
 #include "programstart.h"
+#include "utf8locale.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -27,6 +28,7 @@ with the rules of its folder.\n\
 
 int main(int argc, char* argv[])
 {
+    useUtf8CharacterType();
     if (answerInfoOptions(argc, argv, "vres-to-lathos-epimeleia", kHelp))
         return 0;
     holdMessagesUntilConnected("vres-to-lathos-epimeleia");

@@ -57,6 +57,20 @@ QString kaurhDiadromh(const QString& path)
     return QDir::cleanPath(QDir(path).absolutePath());
 }
 
+// The root of the volume that holds `fakelos`. In a chroot whose root is no
+// mount point of its own Qt finds no volume for a folder on it (6.4 gives
+// no root, 6.8 the folder itself, with no device): the volume is then the
+// file system's root.
+QString rizaTomou(const QString& fakelos)
+{
+    const QStorageInfo tomos(fakelos);
+#ifdef Q_OS_UNIX
+    if ((tomos.rootPath().isEmpty() || tomos.device().isEmpty()) && QDir::isAbsolutePath(fakelos))
+        return QStringLiteral("/");
+#endif
+    return tomos.rootPath().isEmpty() ? QString() : kaurhDiadromh(tomos.rootPath());
+}
+
 // Whether `path` is `riza` or lies below it.
 bool mesa(const QString& path, const QString& riza)
 {
@@ -134,14 +148,13 @@ QStringList diauesimoiTomoi(const QString& fakelos)
         if (!hdh)
             tomoi.append(tomos);
     }
-    if (trexon.isValid())
-        tomoi.append(trexon);
-    std::sort(tomoi.begin(), tomoi.end(), [](const QStorageInfo& a, const QStorageInfo& b) {
-        return a.rootPath() < b.rootPath();
-    });
     QStringList rizes;
     for (const QStorageInfo& tomos : tomoi)
         rizes << kaurhDiadromh(tomos.rootPath());
+    const QString trexousa = rizaTomou(fakelos);
+    if (!trexousa.isEmpty() && !rizes.contains(trexousa))
+        rizes << trexousa;
+    rizes.sort();
     return rizes;
 #endif
 }
@@ -337,7 +350,7 @@ void Form1::setDir1Path(const QString& path)
     QString riza = Dir1->topLevelItemCount() ? Dir1->topLevelItem(0)->data(0, kRolosDiadromhs).toString()
                                              : QString();
     if (riza.isEmpty() || !mesa(fakelos, riza))
-        riza = kaurhDiadromh(QStorageInfo(fakelos).rootPath());
+        riza = rizaTomou(fakelos);
     if (!riza.isEmpty())
         anoigmaFakelou(riza, fakelos);
 }

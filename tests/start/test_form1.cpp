@@ -153,6 +153,19 @@ QString keimeno(QWidget* w, const char* name)
     return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
 }
 
+// The root of the drive that holds `path`, as the drive list names it. In a
+// chroot whose root is no mount point Qt finds no volume for it: the list
+// then offers the file system's root.
+QString tomos(const QString& path)
+{
+    const QStorageInfo volume(path);
+#ifdef Q_OS_UNIX
+    if (volume.rootPath().isEmpty() || volume.device().isEmpty())
+        return QStringLiteral("/");
+#endif
+    return QDir::cleanPath(volume.rootPath());
+}
+
 bool chooserVisible(const Form1& w)
 {
     for (const char* name : {"lblEpiloghTajhs", "Drive1", "Dir1", "File1", "cmdOk"}) {
@@ -296,7 +309,7 @@ void TestForm1::opening()
     QCOMPARE(tree->currentItem()->data(0, Qt::UserRole).toString(), A_);
     QVERIFY(tree->currentItem()->isExpanded());
     QCOMPARE(control<QComboBox>(w, "Drive1")->currentData().toString(),
-             QDir::cleanPath(QStorageInfo(A_).rootPath()));
+             tomos(A_));
     QCOMPARE(arxeia(w), (QStringList{QStringLiteral("Τάξη Α.txt"), QStringLiteral("Τάξη Β.txt"),
                                      QStringLiteral("Τάξη Γ.txt")}));
     QCOMPARE(control<QLabel>(w, "lblEpiloghTajhs")->text(), QStringLiteral("Επιλογή Τάξης"));
@@ -656,7 +669,7 @@ void TestForm1::driveList()
 {
     Form1& w = anoijeEpilogh();
     auto* drives = control<QComboBox>(w, "Drive1");
-    const QString own = QDir::cleanPath(QStorageInfo(A_).rootPath());
+    const QString own = tomos(A_);
     QStringList roots;
     for (int i = 0; i < drives->count(); ++i)
         roots << drives->itemData(i).toString();

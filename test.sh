@@ -16,7 +16,7 @@ ensure_packages cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev fonts-deja
 ensure_packages hunspell hunspell-el libhunspell-dev
 # The screen-reader test runs the program on Xvfb with a private session bus
 # and the AT-SPI registry, pressing keys.
-ensure_packages xvfb dbus at-spi2-core python3-pyatspi xdotool
+ensure_packages xvfb xauth dbus at-spi2-core python3-pyatspi xdotool
 
 BUILD_DIR=${BUILD_DIR:-build}
 JOBS=${JOBS:-$(nproc)}

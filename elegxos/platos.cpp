@@ -28,12 +28,22 @@ constexpr Zeygos kZeygh[] = {
 #include "platos_pinakas.inc"
 #undef VRES_PLATOS_ZEYGH
 };
+constexpr quint32 kEkdosh =
+#define VRES_PLATOS_EKDOSH
+#include "platos_pinakas.inc"
+#undef VRES_PLATOS_EKDOSH
+    ;
 
 constexpr double kMonades = 2048;       // font units to the em
 constexpr double kYpsosGrammhs = 2288;  // ascent + descent, font units
 constexpr double kPixelSeStigmh = 96.0 / 72.0;
 
 } // namespace
+
+quint32 ekdoshPinakaPlatous()
+{
+    return kEkdosh;
+}
 
 int platosGrammatos(QChar c, bool entona)
 {

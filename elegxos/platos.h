@@ -9,6 +9,12 @@
 
 #include <QString>
 
+// The revision of the font the table was measured on, as its "head" table
+// holds it (16.16): Liberation Sans 1.07.4 of Debian 12. Debian 13 and
+// Ubuntu 24.04 ship 2.1.5, which has the same letters but other widths for
+// punctuation (the ano teleia), signs and polytonic Greek.
+quint32 ekdoshPinakaPlatous();
+
 // The advance of one character in font units (2048 to the em); a character
 // the table lacks counts as wide as "Ω".
 int platosGrammatos(QChar c, bool entona);

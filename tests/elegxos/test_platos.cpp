@@ -5,6 +5,7 @@
 #include "EmphasisLabel.h"
 #include "anagnwsh.h"
 #include "drill_fixture.h"
+#include "keimeno.h"
 #include "platos.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QRawFont>
+#include <QtEndian>
 #include <QtTest>
 
 namespace {
@@ -66,6 +68,29 @@ QStringList lejeis()
     return l;
 }
 
+// The font's revision from its "head" table (16.16 fixed point).
+quint32 ekdoshGrammatoseiras(const QFont& font)
+{
+    const QByteArray head = QRawFont::fromFont(font).fontTable("head");
+    return head.size() >= 8 ? qFromBigEndian<quint32>(head.constData() + 4) : 0;
+}
+
+QString anagnwsimh(quint32 ekdosh)
+{
+    return QString::number(ekdosh / 65536.0, 'f', 2);
+}
+
+bool seWindows1253(char16_t c)
+{
+    static const QString kwdikopoihsh = [] {
+        QString all;
+        for (int b = 0x20; b <= 0xFF; ++b)
+            all += decodeWindows1253(static_cast<unsigned char>(b));
+        return all;
+    }();
+    return kwdikopoihsh.contains(QChar(c));
+}
+
 } // namespace
 
 class TestPlatos : public QObject {
@@ -87,9 +112,21 @@ void TestPlatos::tableMatchesTheFont()
     QSKIP("the table is checked against Liberation Sans as Linux draws it");
 #endif
     QString pinakas, zeygh;
-    QStringList diafores;
+    QStringList diafores, allesEkdoseis;
     const QFontMetricsF kanoniko(monades(false)), entono(monades(true));
     QCOMPARE(QFontInfo(monades(false)).family(), QStringLiteral("Liberation Sans"));
+    const quint32 ekdosh = ekdoshGrammatoseiras(monades(false));
+    QCOMPARE(ekdoshGrammatoseiras(monades(true)), ekdosh);
+    // On the font the table was measured on every width and pair counts; on
+    // another revision only the letters of the code page and the blank,
+    // which lesson words are made of, and the rest is reported.
+    const bool idia = ekdosh == ekdoshPinakaPlatous();
+    const auto metraei = [idia](std::initializer_list<char16_t> cs) {
+        return idia || std::all_of(cs.begin(), cs.end(), [](char16_t c) { return c == u' ' || (QChar(c).isLetter() && seWindows1253(c)); });
+    };
+    const auto diafora = [&](std::initializer_list<char16_t> cs, const QString& pou) {
+        (metraei(cs) ? diafores : allesEkdoseis) << pou;
+    };
     QList<char16_t> gia_zeygh;
     for (const char16_t c : xarakthres()) {
         if (!kanoniko.inFontUcs4(c) || QChar(c).category() == QChar::Other_NotAssigned)
@@ -98,7 +135,7 @@ void TestPlatos::tableMatchesTheFont()
         const int e = qRound(entono.horizontalAdvance(QChar(c)));
         pinakas += QStringLiteral("{0x%1, %2, %3},\n").arg(uint(c), 4, 16, QLatin1Char('0')).arg(k).arg(e);
         if (platosGrammatos(QChar(c), false) != k || platosGrammatos(QChar(c), true) != e)
-            diafores << QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0'));
+            diafora({c}, QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')));
         // Kerning within Latin, Greek without its polytonic forms and the
         // punctuation of the code page; the soft hyphen has no width of its own.
         if (c <= 0x03FF && c != 0x00AD)
@@ -113,7 +150,7 @@ void TestPlatos::tableMatchesTheFont()
                 continue;
             zeygh += QStringLiteral("{0x%1, 0x%2, %3, %4},\n").arg(uint(a), 4, 16, QLatin1Char('0')).arg(uint(b), 4, 16, QLatin1Char('0')).arg(k).arg(e);
             if (kerning(QChar(a), QChar(b), false) != k || kerning(QChar(a), QChar(b), true) != e)
-                diafores << QStringLiteral("U+%1 U+%2").arg(uint(a), 4, 16, QLatin1Char('0')).arg(uint(b), 4, 16, QLatin1Char('0'));
+                diafora({a, b}, QStringLiteral("U+%1 U+%2").arg(uint(a), 4, 16, QLatin1Char('0')).arg(uint(b), 4, 16, QLatin1Char('0')));
         }
     }
     QCOMPARE(kanoniko.height(), 2288.0);
@@ -121,10 +158,16 @@ void TestPlatos::tableMatchesTheFont()
     if (!out.isEmpty()) {
         QFile f(out);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(("#ifdef VRES_PLATOS_ZEYGH\n" + zeygh + "#else\n" + pinakas + "#endif\n").toLatin1());
+        f.write(("#if defined(VRES_PLATOS_EKDOSH)\n" + QString::number(ekdosh) + "\n#elif defined(VRES_PLATOS_ZEYGH)\n"
+                 + zeygh + "#else\n" + pinakas + "#endif\n").toLatin1());
     }
-    QVERIFY2(diafores.isEmpty(), qPrintable(QStringLiteral("the table differs from the font at %1 (write it anew with "
-                                                           "VRES_PLATOS_OUT)").arg(diafores.mid(0, 20).join(u' '))));
+    const QString grammatoseira = QStringLiteral("Liberation Sans %1 (the table's: %2)")
+                                      .arg(anagnwsimh(ekdosh), anagnwsimh(ekdoshPinakaPlatous()));
+    if (!allesEkdoseis.isEmpty())
+        qInfo("%s: %d widths and pairs outside the letters differ, e.g. %s", qPrintable(grammatoseira),
+              int(allesEkdoseis.size()), qPrintable(allesEkdoseis.mid(0, 8).join(u' ')));
+    QVERIFY2(diafores.isEmpty(), qPrintable(QStringLiteral("%1: the table differs from the font at %2 (write it anew with "
+                                                           "VRES_PLATOS_OUT)").arg(grammatoseira, diafores.mid(0, 20).join(u' '))));
 }
 
 void TestPlatos::boxesMatchTheDrill()

@@ -17,6 +17,7 @@
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -69,6 +70,10 @@ namespace {
 // sample, and the sound server drops what it still holds: up to 0.2 s of
 // the sound's end. The copy it plays ends in silence long enough to lose.
 constexpr int kTrailingSilenceMs = 300;
+// Qt 6.8 keeps an effect "playing" that never reaches a server gone since it
+// was loaded, and says nothing: one still playing this long after it started
+// (the sound and its silence take 0.66 s) was not heard.
+constexpr int kUnheardAfterMs = 1500;
 
 // The resource's WAV with the silence appended, as a canonical RIFF file;
 // empty when the resource is no PCM WAV.
@@ -140,7 +145,8 @@ struct MistakeSound::Player final : QThread {
     }
 
     // On this thread: the output may have gone since the sound was loaded.
-    bool playNow()
+    // Calls `unheard` later if the sound started but never got through.
+    bool playNow(const std::function<void()>& unheard)
     {
         if (loaded->status() != QSoundEffect::Ready || QMediaDevices::audioOutputs().isEmpty())
             return false;
@@ -151,8 +157,18 @@ struct MistakeSound::Player final : QThread {
         playing->setSource(source);
         playing->play();
         // A server gone since (Qt tries it again every few seconds) stops the
-        // effect at once.
-        return playing->isPlaying();
+        // effect at once in Qt 6.4; in 6.8 it stays playing, unheard. The
+        // check goes with the effect when the next answer replaces it.
+        if (!playing->isPlaying())
+            return false;
+        QSoundEffect* effect = playing.get();
+        QTimer::singleShot(kUnheardAfterMs, effect, [effect, unheard] {
+            if (effect->isPlaying()) {
+                effect->stop();
+                unheard();
+            }
+        });
+        return true;
     }
 };
 
@@ -229,7 +245,8 @@ struct MistakeSound::Player final : QThread {
         return waveOutReset(out) == MMSYSERR_NOERROR && waveOutWrite(out, &buffer, sizeof buffer) == MMSYSERR_NOERROR;
     }
 
-    bool playNow()
+    // The output answers at once: nothing is found out later.
+    bool playNow(const std::function<void()>& /*unheard*/)
     {
         if (out && write())
             return true;
@@ -273,10 +290,11 @@ void MistakeSound::play(const std::function<void()>& fallback)
     player_->waiting = true;
     Player* player = player_;
     QMetaObject::invokeMethod(player->loaded, [player, fallback] {
-        const bool played = player->playNow();
+        const auto onWindowsThread = [fallback] { QMetaObject::invokeMethod(qApp, fallback, Qt::QueuedConnection); };
+        const bool played = player->playNow(onWindowsThread);
         player->waiting = false;
         if (!played)
-            QMetaObject::invokeMethod(qApp, fallback, Qt::QueuedConnection);
+            onWindowsThread();
     }, Qt::QueuedConnection);
 }
 

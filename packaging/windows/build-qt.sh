@@ -3,7 +3,7 @@
 # qt6-base source and with Debian's Qt host tools, so that the host tools and the Windows libraries are
 # the same Qt. Installs it under PREFIX; with ARCHIVE set, also packs it there as .tar.xz.
 #   PREFIX=/opt/qt6-mingw64-static  WORK=/opt/qt6-mingw64-build  ARCHIVE=  JOBS=$(nproc)  KEEP_WORK=0
-# Needs about 3 GB in WORK and takes about 7 min on 8 cores, about 27 min on 2. Root (or sudo) only to
+# Needs about 3 GB in WORK and takes about 7 min at 8 jobs, about 25 min on 2 cores. Root (or sudo) only to
 # install missing Debian packages: the source comes through an apt state of its own in WORK, the system's
 # sources stay as they are. Run again after an interruption, it goes on where it stopped. On success
 # the work folder goes (KEEP_WORK=1 keeps it).

@@ -9,7 +9,7 @@
 #                      the three, ../shared/windows/qt6-mingw64-static.tar.xz when it is there
 #   --qt-prefix DIR    a Qt for MinGW already installed or unpacked there (also QT_PREFIX=DIR)
 #   --build-qt         Qt built from Debian's source by build-qt.sh into build-windows/qt6-mingw64-static
-#                      (about 7 min on 8 cores, half an hour on 2), once; again only when Debian's
+#                      (about 7 min at 8 jobs, 25 min on 2 cores), once; again only when Debian's
 #                      qt6-base-dev changes. Also what happens with none of the three and no archive.
 #   --test             then runs the test suite under Wine and checks the installer under Wine
 #                      (check-install.sh)

@@ -105,9 +105,11 @@ QByteArray withTrailingSilence(const QByteArray& wav)
 // a thread of its own, never on the windows' thread.
 struct MistakeSound::Player final : QThread {
     std::atomic<State> state{State::Loading};
-    // A play handed to the thread and not yet done: still there at the next
-    // answer means the thread is stuck on the server.
-    std::atomic<bool> waiting{false};
+    // When the play handed to the thread and not yet done was handed over
+    // (0: none). Still there at the next answer means the thread is stuck on
+    // the server.
+    std::atomic<qint64> waitingSince{0};
+    static constexpr qint64 kPatienceNs = 0;
     // Lives on this thread and keeps the decoded sound in Qt's sample cache;
     // set before the state turns Ready.
     QSoundEffect* loaded = nullptr;
@@ -183,9 +185,12 @@ struct MistakeSound::Player final : QThread {
 // service, or under Wine the sound server, may keep any of them waiting.
 struct MistakeSound::Player final : QThread {
     std::atomic<State> state{State::Loading};
-    // A play handed to the thread and not yet done: still there at the next
-    // answer means the thread is stuck in the sound system.
-    std::atomic<bool> waiting{false};
+    // When the play handed to the thread and not yet done was handed over
+    // (0: none). A second mistake soon after joins it: rewinding and writing
+    // can take the thread a while on a busy PC, and waiting longer than
+    // this means it is stuck in the sound system.
+    std::atomic<qint64> waitingSince{0};
+    static constexpr qint64 kPatienceNs = 1'000'000'000;
     // Lives on this thread; set before the state leaves Loading.
     QObject* loaded = nullptr;
     QByteArray format; // the WAV's fmt chunk: a PCM WAVEFORMAT
@@ -283,16 +288,24 @@ MistakeSound::State MistakeSound::state() const
 
 void MistakeSound::play(const std::function<void()>& fallback)
 {
-    if (player_->state != State::Ready || player_->waiting) {
+    if (player_->state != State::Ready) {
         fallback();
         return;
     }
-    player_->waiting = true;
+    const qint64 now = QDeadlineTimer::current().deadlineNSecs();
+    if (const qint64 since = player_->waitingSince) {
+        // The one still waiting starts the sound anew when it comes, as
+        // this one would; waiting for long, the thread is stuck.
+        if (now - since >= Player::kPatienceNs)
+            fallback();
+        return;
+    }
+    player_->waitingSince = now;
     Player* player = player_;
     QMetaObject::invokeMethod(player->loaded, [player, fallback] {
         const auto onWindowsThread = [fallback] { QMetaObject::invokeMethod(qApp, fallback, Qt::QueuedConnection); };
         const bool played = player->playNow(onWindowsThread);
-        player->waiting = false;
+        player->waitingSince = 0;
         if (!played)
             onWindowsThread();
     }, Qt::QueuedConnection);

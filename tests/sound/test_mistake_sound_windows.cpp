@@ -109,16 +109,22 @@ void TestMistakeSoundWindows::heard()
 
     QElapsedTimer clock;
     clock.start();
+    const int beepsBefore = drill_.beeps;
+    QStringList beeped;
     for (double at : answers) {
         while (clock.nsecsElapsed() < qint64(at * 1e9))
             QTest::qWait(5);
+        const int before = drill_.beeps;
         drill_.wrongAnswer();
+        QTest::qWait(5);
+        if (drill_.beeps != before)
+            beeped << QString::number(at);
     }
     // The recorder may lag behind a busy machine: it has a second past the
     // last sound's end, counted in its own samples.
     const qsizetype until = from + 2 * qsizetype((answers.last() + 1.4) * kRecordingRate);
     QTRY_VERIFY_WITH_TIMEOUT(recordedSize() >= until, 15000);
-    QCOMPARE(drill_.beeps, 0);
+    QVERIFY2(drill_.beeps == beepsBefore, qPrintable(QStringLiteral("beeped at %1 s").arg(beeped.join(QStringLiteral(", ")))));
 
     const QList<qint16> samples = rawSamples(recorded(from));
     const QList<Burst> found = bursts(samples);

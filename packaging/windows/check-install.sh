@@ -5,7 +5,9 @@
 # Start-menu entries (the program's working folder the installed lessons) and the uninstall entry; the
 # installed checker passes the installed lessons; the program, started from its Start-menu entry under
 # Xvfb, shows its start window, the class chooser on the installed lessons, and a drill question
-# (screenshots in WORK); the silent uninstall leaves nothing behind. The ZIP holds the same tree.
+# (screenshots in WORK), and a private sound server (tests/sound/private-sound-server.sh) hears its
+# mistake sound at a wrong answer and nothing before; the silent uninstall leaves nothing behind.
+# The ZIP holds the same tree.
 # WINE=wine64 binary (default /usr/lib/wine/wine64). Every Wine run is bounded by a timeout.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -17,7 +19,7 @@ zip=${4:-}
 WINE=${WINE:-/usr/lib/wine/wine64}
 WINESERVER=$(dirname "$WINE")/wineserver
 [ -x "$WINESERVER" ] || WINESERVER=$(command -v wineserver)
-ensure_packages xvfb xauth xdotool x11-utils imagemagick python3
+ensure_packages xvfb xauth xdotool x11-utils imagemagick python3 pulseaudio pulseaudio-utils
 
 product="Βρες το λάθος"
 folder="Vres to lathos"   # the installation's folder in Program Files
@@ -99,12 +101,43 @@ key "$prompt" Return                # the whole class file
 drill=$(window "Εξάσκηση")
 key "$drill" Return                 # ΕΠΟΜΕΝΟ
 shot 4-question
+answered=$(stat -c %s "${VRES_SOUND_RECORDING:-/dev/null}")
 key "$drill" Return                 # the answer 1
 shot 5-answer
+[ -n "${VRES_SOUND_RECORDING:-}" ] || exit 0
+# The private sound server heard nothing before the first answer, and a sound at a wrong one: the
+# answer 1 again, after ΕΠΟΜΕΝΟ, until one is wrong (the misspelled word stands at 1 once in nine).
+# Sound is a sample above -40 dBFS.
+peak() { python3 -c 'import array, sys
+a = array.array("h", open(sys.argv[1], "rb").read()[int(sys.argv[2]) // 2 * 2:int(sys.argv[3]) // 2 * 2])
+print(max(map(abs, a), default=0))' "$VRES_SOUND_RECORDING" "$@"; }
+before=$(peak 0 "$answered")
+[ "$before" -le 328 ] || { echo "a sound before the first answer (peak $before)" >&2; exit 1; }
+for answer in $(seq 10); do
+    heard=$(peak "$answered" "$(stat -c %s "$VRES_SOUND_RECORDING")")
+    if [ "$heard" -gt 328 ]; then
+        echo "heard: the mistake sound at answer $answer, peak $heard"
+        exit 0
+    fi
+    key "$drill" Return             # ΕΠΟΜΕΝΟ
+    key "$drill" Return             # the answer 1
+    sleep 1.5
+done
+echo "no sound after ten answers 1" >&2
+exit 1
 WALK
 export work product WINE
-timeout 240 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/walk.sh" >>"$work/wine.log" 2>&1 \
-    || fail "the program's walk failed; see $work/wine.log and the screenshots in $work"
+walk=(timeout 240 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/walk.sh")
+status=0
+sh tests/sound/private-sound-server.sh run "$work/sound.raw" "${walk[@]}" >>"$work/wine.log" 2>&1 || status=$?
+if [ "$status" = 77 ]; then
+    echo "no private sound server ($(grep '^SKIP' "$work/wine.log" | tail -1)): the walk not listened to"
+    settle
+    status=0
+    "${walk[@]}" >>"$work/wine.log" 2>&1 || status=$?
+fi
+[ "$status" = 0 ] || fail "the program's walk failed; see $work/wine.log and the screenshots in $work"
+grep -h '^heard: ' "$work/wine.log" | tail -1
 for shot in "$work"/*.png; do
     colours=$(convert "$shot" -format %k info:)
     [ "$colours" -gt 50 ] || fail "$(basename "$shot") shows almost nothing ($colours colours)"

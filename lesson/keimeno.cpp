@@ -271,15 +271,96 @@ qsizetype decodeWindows1253Line(const unsigned char* in, qsizetype n, QString& l
     return end;
 }
 
+// UTF-8 as lessons hold it, Greek in two-byte sequences and punctuation such
+// as ’ and – in three, decoded in one pass, which costs a fraction of Qt's
+// decoder and of the check before it: two bytes led by C2..DF and three led
+// by E1..EC, with continuation bytes, are always valid UTF-8 for characters
+// that are neither surrogates nor noncharacters, so the text is Qt's
+// decoding of them to the letter. Nothing for text without a multi-byte
+// sequence or with any other byte above 0x7F (a Windows-1253 text among
+// them, at its first Greek letter): Qt's decoder then takes the bytes.
+std::optional<QString> decodeCommonUtf8(QByteArrayView bytes)
+{
+    const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = begin + bytes.size();
+    // The length of the sequence at p if it is one of those, else 0.
+    const auto sequence = [end](const unsigned char* p) -> int {
+        const unsigned lead = p[0];
+        const auto continuation = [](unsigned char b) { return (b & 0xC0) == 0x80; };
+        if (lead - 0xC2 <= 0xDF - 0xC2)
+            return end - p >= 2 && continuation(p[1]) ? 2 : 0;
+        if (lead - 0xE1 <= 0xEC - 0xE1)
+            return end - p >= 3 && continuation(p[1]) && continuation(p[2]) ? 3 : 0;
+        return 0;
+    };
+    const auto* p = begin;
+    while (p < end && *p < 0x80)
+        ++p;
+    if (p == end || sequence(p) == 0)
+        return std::nullopt;
+    QString text(bytes.size(), Qt::Uninitialized); // as many characters as bytes at most
+    char16_t* const out = reinterpret_cast<char16_t*>(text.data());
+    qsizetype n = 0;
+    for (; n < p - begin; ++n)
+        out[n] = begin[n];
+    while (p < end) {
+        const unsigned c = *p;
+        if (c < 0x80) {
+            out[n++] = char16_t(c);
+            ++p;
+            continue;
+        }
+        switch (sequence(p)) {
+        case 2:
+            out[n++] = char16_t(((c & 0x1F) << 6) | (p[1] & 0x3F));
+            p += 2;
+            break;
+        case 3:
+            out[n++] = char16_t(((c & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
+            p += 3;
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    text.resize(n);
+    return text;
+}
+
+// Whether text is in NFC as it stands: made only of characters that NFC
+// keeps whatever stands around them (ASCII and Latin up to U+02FF, the Greek
+// block but for U+0374, U+037E and U+0387, which NFC replaces, the dashes,
+// quotes and dots U+2010..U+2027, the euro sign). A combining accent, or
+// anything else, leaves the text to Qt's normalisation.
+bool staysNfc(const QString& text)
+{
+    for (const QChar qc : text) {
+        const char16_t c = qc.unicode();
+        if (c < 0x300)
+            continue;
+        if (c >= 0x370 && c <= 0x3FF && c != 0x374 && c != 0x37E && c != 0x387)
+            continue;
+        if ((c >= 0x2010 && c <= 0x2027) || c == 0x20AC)
+            continue;
+        return false;
+    }
+    return true;
+}
+
+QString toNfc(QString text)
+{
+    return staysNfc(text) ? text : text.normalized(QString::NormalizationForm_C);
+}
+
 // Decodes UTF text and normalises it to NFC; when `strict`, nothing for
 // bytes that hold an error.
-std::optional<QString> decodeUtf(QStringDecoder::Encoding encoding, const QByteArray& bytes, bool strict = false)
+std::optional<QString> decodeUtf(QStringDecoder::Encoding encoding, QByteArrayView bytes, bool strict = false)
 {
     QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (strict && decoder.hasError())
         return std::nullopt;
-    return text.normalized(QString::NormalizationForm_C);
+    return toNfc(std::move(text));
 }
 
 } // namespace
@@ -300,12 +381,18 @@ namespace {
 // nothing for Windows-1253.
 std::optional<LessonText> decodeIfUtf(const QByteArray& bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return LessonText{*decodeUtf(QStringDecoder::Utf8, bytes.mid(3)), TextEncoding::Utf8};
+    const QByteArrayView view(bytes);
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        if (auto utf8 = decodeCommonUtf8(view.sliced(3)))
+            return LessonText{toNfc(std::move(*utf8)), TextEncoding::Utf8};
+        return LessonText{*decodeUtf(QStringDecoder::Utf8, view.sliced(3)), TextEncoding::Utf8};
+    }
     if (bytes.startsWith("\xFF\xFE"))
-        return LessonText{*decodeUtf(QStringDecoder::Utf16LE, bytes.mid(2)), TextEncoding::Utf16LE};
+        return LessonText{*decodeUtf(QStringDecoder::Utf16LE, view.sliced(2)), TextEncoding::Utf16LE};
     if (bytes.startsWith("\xFE\xFF"))
-        return LessonText{*decodeUtf(QStringDecoder::Utf16BE, bytes.mid(2)), TextEncoding::Utf16BE};
+        return LessonText{*decodeUtf(QStringDecoder::Utf16BE, view.sliced(2)), TextEncoding::Utf16BE};
+    if (auto utf8 = decodeCommonUtf8(view))
+        return LessonText{toNfc(std::move(*utf8)), TextEncoding::Utf8};
     if (mightBeUtf8WithMultibyte(bytes)) {
         if (auto utf8 = decodeUtf(QStringDecoder::Utf8, bytes, true))
             return LessonText{std::move(*utf8), TextEncoding::Utf8};

@@ -3,6 +3,7 @@
 #include "moirasma.h"
 #include "skripto.h"
 
+#include <QStringDecoder>
 #include <QtTest>
 
 #include <clocale>
@@ -195,6 +196,45 @@ void TestLessonCore::utfFiles_data()
     QTest::newRow("ascii") << QByteArray("abc") << int(TextEncoding::Windows1253) << "abc";
     // Windows-1253 Greek is not valid UTF-8 and is never guessed as such.
     QTest::newRow("cp1253 greek") << QByteArray("\xF0\xE1\xE9\xE4\xDF") << int(TextEncoding::Windows1253) << word;
+    // UTF-8 of ASCII, two-byte sequences and three-byte ones led by E1..EC
+    // is decoded by the program's own loop, all else by Qt's decoder, and
+    // text of letters that NFC keeps is not normalised: either way the text
+    // is Qt's decoding, normalised to NFC.
+    const int utf8 = int(TextEncoding::Utf8);
+    const int cp1253 = int(TextEncoding::Windows1253);
+    QTest::newRow("greek and ascii") << QStringLiteral("λέξη, άλλη\r\nΏρα").toUtf8() << utf8 << "λέξη, άλλη\r\nΏρα";
+    QTest::newRow("two-byte edges") << QByteArray("a\xC2\x80\xDF\xBF") << utf8 << QStringLiteral("a\u0080\u07FF");
+    QTest::newRow("three-byte edges E1 and EC") << QByteArray("\xE1\x80\x80\xEC\xBF\xBF") << utf8
+                                                << QStringLiteral("\u1000\uCFFF");
+    QTest::newRow("quotes, dash, dots, euro") << QStringLiteral("‘α’ – «β»… 5 €").toUtf8() << utf8
+                                              << QStringLiteral("‘α’ – «β»… 5 €");
+    QTest::newRow("E0 lead") << QByteArray("\xCE\xB1\xE0\xA0\x80") << utf8 << QStringLiteral("α\u0800");
+    QTest::newRow("ED lead") << QByteArray("\xCE\xB1\xED\x80\x80") << utf8 << QStringLiteral("α\uD000");
+    QTest::newRow("EF lead") << QByteArray("\xCE\xB1\xEF\xBF\xBD") << utf8 << QStringLiteral("α\uFFFD");
+    QTest::newRow("byte-order mark inside") << QByteArray("\xCE\xB1\xEF\xBB\xBF\xCE\xB2") << utf8
+                                            << QStringLiteral("α\uFEFFβ");
+    QTest::newRow("four-byte") << QByteArray("\xCE\xB1\xF0\x9F\x98\x80") << utf8 << QStringLiteral("α\U0001F600");
+    QTest::newRow("surrogate") << QByteArray("\xCE\xB1\xED\xA0\x80") << cp1253 << QStringLiteral("Ξ±ν\u00A0€");
+    QTest::newRow("overlong C0") << QByteArray("\xCE\xB1\xC0\x80") << cp1253 << QStringLiteral("Ξ±ΐ€");
+    QTest::newRow("overlong E0") << QByteArray("\xCE\xB1\xE0\x80\x80") << cp1253 << QStringLiteral("Ξ±ΰ€€");
+    QTest::newRow("overlong C1") << QByteArray("\xCE\xB1\xC1\xBF") << cp1253 << QStringLiteral("Ξ±ΑΏ");
+    QTest::newRow("two-byte cut at the end") << QByteArray("\xCE\xB1\xCE") << cp1253 << QStringLiteral("Ξ±Ξ");
+    QTest::newRow("three-byte cut at the end") << QByteArray("\xCE\xB1\xE2\x80") << cp1253 << QStringLiteral("Ξ±β€");
+    QTest::newRow("continuation missing") << QByteArray("\xCE\xB1\xCE\x41") << cp1253 << QStringLiteral("Ξ±ΞA");
+    QTest::newRow("decomposed accent") << QByteArray("\xCE\xB9\xCC\x81") << utf8 << QStringLiteral("ί");
+    QTest::newRow("decomposed accent far in")
+        << (QStringLiteral("άλφα,βήτα,1,\r\n").repeated(200).toUtf8() + "\xCE\xB9\xCC\x81") << utf8
+        << QString(QStringLiteral("άλφα,βήτα,1,\r\n").repeated(200) + QStringLiteral("ί"));
+    // Characters that NFC replaces by others, each alone among Greek letters.
+    QTest::newRow("ano teleia") << QByteArray("\xCE\xB1\xCE\x87\xCE\xB2") << utf8 << QStringLiteral("α\u00B7β");
+    QTest::newRow("greek question mark") << QByteArray("\xCE\xB1\xCD\xBE") << utf8 << QStringLiteral("α;");
+    QTest::newRow("greek numeral sign") << QByteArray("\xCE\xB1\xCD\xB4") << utf8 << QStringLiteral("α\u02B9");
+    QTest::newRow("en quad") << QByteArray("\xCE\xB1\xE2\x80\x80\xCE\xB2") << utf8 << QStringLiteral("α\u2002β");
+    QTest::newRow("byte-order mark, then greek") << QByteArray("\xEF\xBB\xBF\xCE\xBB\xCE\xAD\xCE\xBE\xCE\xB7") << utf8
+                                                 << QStringLiteral("λέξη");
+    QTest::newRow("byte-order mark, then an error") << QByteArray("\xEF\xBB\xBF\xCE\xB1\xCE") << utf8
+                                                    << QStringLiteral("α\uFFFD");
+    QTest::newRow("byte-order mark twice") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xCE\xB1") << utf8 << QStringLiteral("α");
 }
 
 void TestLessonCore::utfFiles()
@@ -205,6 +245,21 @@ void TestLessonCore::utfFiles()
     const LessonText decoded = decodeLessonBytes(bytes);
     QCOMPARE(int(decoded.encoding), encoding);
     QCOMPARE(decoded.text, text);
+    if (decoded.encoding == TextEncoding::Utf8) {
+        const bool bom = bytes.startsWith("\xEF\xBB\xBF");
+        QStringDecoder qt(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString byQt = qt.decode(bom ? bytes.mid(3) : bytes);
+        if (!bom)
+            QVERIFY(!qt.hasError());
+        QCOMPARE(decoded.text, byQt.normalized(QString::NormalizationForm_C));
+    }
+    TextEncoding found = TextEncoding::Utf16BE;
+    LineSource source = LineSource::fromLessonBytes(bytes, &found);
+    QCOMPARE(int(found), encoding);
+    QStringList read;
+    while (!source.atEnd())
+        read << source.next();
+    QCOMPARE(read, splitLines(text));
 }
 
 void TestLessonCore::lineEnds_data()

@@ -19,12 +19,13 @@ fail() {
     failures=$((failures + 1))
 }
 
-# build.sh: status, a line its error output must hold, and the arguments.
+# build.sh: status, a line its error output must hold, the environment and
+# the arguments. One that wrongly went on to build is stopped by the timeout.
 mkdir -p "$tmp/cwd/qt here" "$tmp/cwd/empty"
 while IFS='|' read -r status line env args; do
     [ -n "$status" ] || continue
     rc=0
-    (cd "$tmp/cwd" && eval "env -u QT_ARCHIVE -u QT_PREFIX BUILD_DIR=b $env \
+    (cd "$tmp/cwd" && eval "timeout 30 env -u QT_ARCHIVE -u QT_PREFIX BUILD_DIR=b $env \
         \"$source_dir/packaging/windows/build.sh\" $args") >"$tmp/out" 2>"$tmp/err" || rc=$?
     case_name="build.sh $env $args"
     [ "$rc" = "$status" ] || fail "$case_name: exit $rc, not $status"

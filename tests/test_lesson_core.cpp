@@ -2,6 +2,7 @@
 #include "keimeno.h"
 #include "moirasma.h"
 #include "skripto.h"
+#include "utf8locale.h"
 
 #include <QStringDecoder>
 #include <QtTest>
@@ -9,6 +10,10 @@
 #include <clocale>
 #include <set>
 #include <string>
+
+#ifdef Q_OS_UNIX
+#include <langinfo.h>
+#endif
 
 class TestLessonCore : public QObject {
     Q_OBJECT
@@ -19,6 +24,8 @@ private slots:
     void numberFromText_data();
     void numberFromText();
     void numberFromTextIgnoresTheLocale();
+    void utf8CharacterType_data();
+    void utf8CharacterType();
     void windows1253Bytes_data();
     void windows1253Bytes();
     void windows1253MatchesTheCodePage();
@@ -124,6 +131,79 @@ void TestLessonCore::numberFromTextIgnoresTheLocale()
     QCOMPARE(a, 4);
     QCOMPARE(b, 1);
     QCOMPARE(c, 14);
+}
+
+void TestLessonCore::utf8CharacterType_data()
+{
+    QTest::addColumn<QByteArrayList>("environment"); // the locale variables set, the others unset
+    QTest::addColumn<QByteArray>("numbers");         // the numeric category's locale after
+    QTest::addColumn<bool>("changed");               // whether the environment changed
+    QTest::newRow("LC_ALL=C") << QByteArrayList{"LC_ALL=C", "LC_NUMERIC=el_GR.UTF-8"} << QByteArray("C") << true;
+    QTest::newRow("LANG=POSIX") << QByteArrayList{"LANG=POSIX"} << QByteArray("C") << true;
+    QTest::newRow("LANG=C, Greek numbers") << QByteArrayList{"LANG=C", "LC_NUMERIC=el_GR.UTF-8"}
+                                           << QByteArray("el_GR.UTF-8") << true;
+    QTest::newRow("LC_ALL=C, Greek numbers") << QByteArrayList{"LC_ALL=C", "LANG=el_GR.UTF-8"} << QByteArray("C") << true;
+    QTest::newRow("already UTF-8") << QByteArrayList{"LC_ALL=C.UTF-8"} << QByteArray("C.UTF-8") << false;
+    QTest::newRow("nothing set") << QByteArrayList{} << QByteArray("C") << true;
+}
+
+// In a locale of another character set the character type becomes UTF-8,
+// also when the locale is read from the environment again (Qt does), and the
+// other categories stay as they were.
+void TestLessonCore::utf8CharacterType()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("the character type of Windows programs is not the C library's");
+#else
+    QFETCH(QByteArrayList, environment);
+    QFETCH(QByteArray, numbers);
+    QFETCH(bool, changed);
+    if (numbers.startsWith("el_GR")) {
+        const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+        const bool greek = std::setlocale(LC_NUMERIC, numbers.constData());
+        std::setlocale(LC_NUMERIC, saved.c_str());
+        if (!greek)
+            QSKIP("no el_GR.UTF-8 locale here (test.sh makes one)");
+    }
+    const QByteArrayList names{"LC_ALL", "LANG", "LC_CTYPE", "LC_COLLATE", "LC_MESSAGES", "LC_MONETARY",
+                               "LC_NUMERIC", "LC_TIME", "LC_PAPER", "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE",
+                               "LC_MEASUREMENT", "LC_IDENTIFICATION"};
+    QList<std::pair<QByteArray, QByteArray>> saved;
+    for (const QByteArray& name : names) {
+        if (qEnvironmentVariableIsSet(name.constData()))
+            saved << std::pair{name, qgetenv(name.constData())};
+        qunsetenv(name.constData());
+    }
+    const std::string savedLocale = std::setlocale(LC_ALL, nullptr);
+    const auto restore = qScopeGuard([&] {
+        for (const QByteArray& name : names)
+            qunsetenv(name.constData());
+        for (const auto& [name, value] : saved)
+            qputenv(name.constData(), value);
+        std::setlocale(LC_ALL, savedLocale.c_str());
+    });
+    for (const QByteArray& assignment : environment) {
+        const qsizetype eq = assignment.indexOf('=');
+        qputenv(assignment.left(eq).constData(), assignment.mid(eq + 1));
+    }
+    const auto variables = [&names] {
+        QByteArrayList set;
+        for (const QByteArray& name : names) {
+            if (qEnvironmentVariableIsSet(name.constData()))
+                set << name + '=' + qgetenv(name.constData());
+        }
+        return set;
+    };
+    const QByteArrayList before = variables();
+
+    useUtf8CharacterType();
+    QCOMPARE(QByteArray(nl_langinfo(CODESET)), QByteArray("UTF-8"));
+    QCOMPARE(QByteArray(std::setlocale(LC_NUMERIC, nullptr)), numbers);
+    QVERIFY(std::setlocale(LC_ALL, ""));
+    QCOMPARE(QByteArray(nl_langinfo(CODESET)), QByteArray("UTF-8"));
+    QCOMPARE(QByteArray(std::setlocale(LC_NUMERIC, nullptr)), numbers);
+    QCOMPARE(variables() != before, changed);
+#endif
 }
 
 void TestLessonCore::windows1253Bytes_data()

@@ -1,7 +1,8 @@
 // Speed figures of the lesson core and of start-up; run on request, not a test.
 //   vres-bench [--parts abc] [--runs N] [--warm MS]
 // (a) reading a maximal class file and a rules file of 1,000 rules through the
-//     start-up readers; (b) the logic of one deal on K = 9 and K = 32,766;
+//     start-up readers, in Windows-1253 and saved as UTF-8; (b) the logic of
+//     one deal on K = 9 and K = 32,766;
 // (c) main() to the first frame of the start window against a bare window,
 //     each a separate process, alternated; the platform is the one in
 //     QT_QPA_PLATFORM. With --warm, every CPU of the process is kept busy for
@@ -148,26 +149,46 @@ int diabasmataPaidiou(const QString& fakelos)
     return 0;
 }
 
+// The same lesson as UTF-8 (as the editor saves it on request), in the
+// folder's subfolder utf-8.
+void grapseUtf8(const QString& fakelos)
+{
+    QDir(fakelos).mkdir(QStringLiteral("utf-8"));
+    for (const QString& onoma : {QString::fromUtf8(kTajh), QStringLiteral("kanones.txt")}) {
+        QFile in(QDir(fakelos).filePath(onoma));
+        QFile out(QDir(fakelos).filePath(QStringLiteral("utf-8/") + onoma));
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+            qFatal("cannot write the UTF-8 lesson");
+        const QByteArray utf8 = decodeLessonBytes(in.readAll()).text.toUtf8();
+        if (out.write(utf8) != utf8.size())
+            qFatal("cannot write the UTF-8 lesson");
+    }
+}
+
+// Readings one after another in this process, each into a new state, each
+// of the whole lesson: the medians of their times and faults.
+Diabasma diabasmataSthSeira(const QString& fakelos, int runs)
+{
+    std::vector<double> ms, faults;
+    for (int i = 0; i < runs; ++i) {
+        Katastash k;
+        k.ArxeioTajhs = QDir(fakelos).filePath(QString::fromUtf8(kTajh));
+        k.ArxeioKanonvn = QDir(fakelos).filePath(QStringLiteral("kanones.txt"));
+        Diabasma d;
+        if (!diabase(k, d) || k.Grammh - 1 != kMegistesGrammes || k.AriumosKanonvn != kKanones)
+            qFatal("reading the generated lesson failed");
+        ms.push_back(d.ms);
+        faults.push_back(d.sfalmata);
+    }
+    return {median(ms), long(median(faults))};
+}
+
 void partA(const QString& fakelos, int runs)
 {
     const QString tajh = QDir(fakelos).filePath(QString::fromUtf8(kTajh));
     const QString kanonesPath = QDir(fakelos).filePath(QStringLiteral("kanones.txt"));
 
-    // Readings one after another in this process, each into a new state.
-    std::vector<double> warm, warmFaults;
-    int grammes = 0, kanones = 0;
-    for (int i = 0; i < runs; ++i) {
-        Katastash k;
-        k.ArxeioTajhs = tajh;
-        k.ArxeioKanonvn = kanonesPath;
-        Diabasma d;
-        if (!diabase(k, d))
-            qFatal("reading the generated lesson failed");
-        warm.push_back(d.ms);
-        warmFaults.push_back(d.sfalmata);
-        grammes = k.Grammh - 1;
-        kanones = k.AriumosKanonvn;
-    }
+    const Diabasma warm = diabasmataSthSeira(fakelos, runs);
 
     std::vector<double> first, firstFaults, again, againFaults;
     for (int i = 0; i < runs; ++i) {
@@ -187,13 +208,20 @@ void partA(const QString& fakelos, int runs)
         againFaults.push_back(b.sfalmata);
     }
     std::printf("| (a) class file of %d rows (%lld bytes) + rules file of %d rules (%lld bytes), read"
-                " | %.2f ms, %.0f page faults | <= 10 ms |\n",
-                grammes, static_cast<long long>(QFileInfo(tajh).size()), kanones,
-                static_cast<long long>(QFileInfo(kanonesPath).size()), median(warm), median(warmFaults));
+                " | %.2f ms, %ld page faults | <= 10 ms |\n",
+                kMegistesGrammes, static_cast<long long>(QFileInfo(tajh).size()), kKanones,
+                static_cast<long long>(QFileInfo(kanonesPath).size()), warm.ms, warm.sfalmata);
     std::printf("| (a) the same, as the first reading in a new process | %.2f ms, %.0f page faults | |\n",
                 median(first), median(firstFaults));
     std::printf("| (a) the same, read again over the tables of that first reading | %.2f ms, %.0f page faults | |\n",
                 median(again), median(againFaults));
+    grapseUtf8(fakelos);
+    const QString utf8 = QDir(fakelos).filePath(QStringLiteral("utf-8"));
+    const Diabasma utf8Warm = diabasmataSthSeira(utf8, runs);
+    std::printf("| (a) the same lesson saved as UTF-8 (%lld + %lld bytes), read | %.2f ms, %ld page faults | |\n",
+                static_cast<long long>(QFileInfo(QDir(utf8).filePath(QString::fromUtf8(kTajh))).size()),
+                static_cast<long long>(QFileInfo(QDir(utf8).filePath(QStringLiteral("kanones.txt"))).size()),
+                utf8Warm.ms, utf8Warm.sfalmata);
 }
 
 void partB(int K, int runs)

@@ -84,16 +84,24 @@ finish() {
 trap finish EXIT
 trap 'exit 1' INT TERM
 
+# wait_for PID LOG WHAT TEST...: until TEST holds, while PID runs and for 15 s at most; else WHAT and
+# what PID wrote to LOG.
+wait_for() {
+    pid=$1 log=$2 what=$3
+    shift 3
+    tries=0
+    until "$@"; do
+        tries=$((tries + 1))
+        if ! kill -0 "$pid" 2>/dev/null || [ $tries -gt 300 ]; then
+            unavailable "$what: $(cat "$log")"
+        fi
+        sleep 0.05
+    done
+}
+
 sh "$here/private-sound-server.sh" server "$dir" >"$dir/server.log" 2>&1 &
 server=$!
-tries=0
-while [ ! -S "$dir/run/pulse/native" ]; do
-    tries=$((tries + 1))
-    if ! kill -0 "$server" 2>/dev/null || [ $tries -gt 300 ]; then
-        unavailable "pulseaudio did not open its socket; its log: $(cat "$dir/server.log")"
-    fi
-    sleep 0.05
-done
+wait_for "$server" "$dir/server.log" "pulseaudio did not open its socket; its log" test -S "$dir/run/pulse/native"
 if [ -z "$recording" ]; then
     kill -STOP "$server"
     status=0
@@ -104,14 +112,7 @@ fi
 : >"$recording"
 sh "$here/private-sound-server.sh" record "$dir" >"$recording" 2>"$dir/recorder.log" &
 recorder=$!
-tries=0
-while [ ! -s "$recording" ]; do
-    tries=$((tries + 1))
-    if ! kill -0 "$recorder" 2>/dev/null || [ $tries -gt 200 ]; then
-        unavailable "parec records nothing: $(cat "$dir/recorder.log")"
-    fi
-    sleep 0.05
-done
+wait_for "$recorder" "$dir/recorder.log" "parec records nothing" test -s "$recording"
 
 status=0
 (clients_of "$dir" && VRES_SOUND_RECORDING=$recording exec "$@") || status=$?

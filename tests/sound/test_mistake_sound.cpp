@@ -5,8 +5,8 @@
 // but `file` needs a process of its own (CTest runs them so).
 
 #include "MistakeSound.h"
-#include "drill_fixture.h"
 #include "recording.h"
+#include "sound_drill.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -169,19 +169,6 @@ void useServer(const QProcessEnvironment& env)
     soundUsed = true;
 }
 
-// A drill window with the real sound, its beeps counted. Qt Multimedia
-// looks for the server at load: useServer first.
-struct SoundDrill {
-    DrillFixture d;
-    int beeps = 0;
-
-    bool load()
-    {
-        d.hxos = mistakeSound([this] { ++beeps; });
-        d.writeLesson(rows(12));
-        return d.load();
-    }
-};
 
 // Wrong, wrong, right, wrong with the misspelled word at 3: each wrong answer
 // beeps once, the right one not at all, and the feedback shows as ever.

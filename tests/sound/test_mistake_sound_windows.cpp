@@ -6,8 +6,8 @@
 // server is.
 
 #include "MistakeSound.h"
-#include "drill_fixture.h"
 #include "recording.h"
+#include "sound_drill.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -32,25 +32,6 @@ qsizetype recordedSize()
     return QFileInfo(qEnvironmentVariable("VRES_SOUND_RECORDING")).size();
 }
 
-// A drill window with the real sound, the misspelled word at 5 (its right
-// spelling shown in lblLauosLejh_4 after an answer), its beeps
-// counted.
-struct SoundDrill {
-    DrillFixture d;
-    int beeps = 0;
-
-    bool load()
-    {
-        d.hxos = mistakeSound([this] { ++beeps; });
-        d.writeLesson(rows(12));
-        return d.load();
-    }
-    void wrongAnswer()
-    {
-        d.deal(5);
-        d.answer(1);
-    }
-};
 
 } // namespace
 

@@ -110,6 +110,7 @@ struct MistakeSound::Player final : QThread {
     // the server.
     std::atomic<qint64> waitingSince{0};
     static constexpr qint64 kPatienceNs = 0;
+    static constexpr QThread::Priority kPriority = QThread::LowPriority;
     // Lives on this thread and keeps the decoded sound in Qt's sample cache;
     // set before the state turns Ready.
     QSoundEffect* loaded = nullptr;
@@ -191,6 +192,9 @@ struct MistakeSound::Player final : QThread {
     // this means it is stuck in the sound system.
     std::atomic<qint64> waitingSince{0};
     static constexpr qint64 kPatienceNs = 1'000'000'000;
+    // It only hands a buffer to the system, and a sound that starts late on
+    // a busy PC follows the wrong answer badly.
+    static constexpr QThread::Priority kPriority = QThread::HighPriority;
     // Lives on this thread; set before the state leaves Loading.
     QObject* loaded = nullptr;
     QByteArray format; // the WAV's fmt chunk: a PCM WAVEFORMAT
@@ -269,7 +273,7 @@ struct MistakeSound::Player final : QThread {
 MistakeSound::MistakeSound() : player_(new Player)
 {
     player_->setObjectName(QStringLiteral("mistake sound"));
-    player_->start(QThread::LowPriority);
+    player_->start(Player::kPriority);
 }
 
 MistakeSound::~MistakeSound()

@@ -89,10 +89,13 @@ TelhGrammwn telhGrammwn(const QString& text)
                     ++crlf;
                 }
                 i = j;
+                ++grammh;
             } else {
-                ++cr;
+                // Each CR of a run without an LF ends a line of its own.
+                cr += static_cast<int>(j - i);
+                grammh += static_cast<int>(j - i);
+                i = j - 1;
             }
-            ++grammh;
         } else if (text[i] == u'\n') {
             ++lf;
             ++grammh;

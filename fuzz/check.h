@@ -78,9 +78,14 @@ inline void checkLines(const QString& text, const QStringList& lines)
         qsizetype j = i;
         while (j < text.size() && text[j] == u'\r')
             ++j;
-        if (j < text.size() && text[j] == u'\n')
+        if (j < text.size() && text[j] == u'\n') {
             i = j;
-        lf += u'\n';
+            lf += u'\n';
+        } else {
+            // Each CR of a run without an LF ends a line of its own.
+            lf += QString(j - i, u'\n');
+            i = j - 1;
+        }
     }
     QStringList expected = lf.split(u'\n');
     if (expected.last().isEmpty())

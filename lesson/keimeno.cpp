@@ -446,6 +446,27 @@ LineSource LineSource::fromLessonBytes(const QByteArray& bytes, TextEncoding* en
     return source;
 }
 
+namespace {
+
+// Where the next line starts after the CR at i. CR LF, and CR CR LF (CR LF
+// converted once more) and longer runs of CR before an LF, end one line; a
+// CR with no LF after its run ends its line alone. runEnd keeps where the
+// last run of CRs ended, so that a run without an LF is walked once, not
+// once for each of its CRs.
+template <typename Char>
+qsizetype afterCr(const Char* chars, qsizetype i, qsizetype n, qsizetype& runEnd)
+{
+    if (i < runEnd)
+        return i + 1;
+    qsizetype j = i + 1;
+    while (j < n && chars[j] == Char('\r'))
+        ++j;
+    runEnd = j;
+    return j < n && chars[j] == Char('\n') ? j + 1 : i + 1;
+}
+
+} // namespace
+
 QStringView LineSource::nextView()
 {
     if (atEnd())
@@ -458,16 +479,7 @@ QStringView LineSource::nextView()
     const qsizetype n = text_.size();
     const qsizetype start = pos_;
     const qsizetype i = findEither(chars + start, chars + n, u'\r', u'\n') - chars;
-    pos_ = i + 1;
-    if (i < n && chars[i] == u'\r') {
-        // CR LF, and CR CR LF (CR LF converted once more) and longer runs of
-        // CR before an LF, end one line.
-        qsizetype j = i + 1;
-        while (j < n && chars[j] == u'\r')
-            ++j;
-        if (j < n && chars[j] == u'\n')
-            pos_ = j + 1;
-    }
+    pos_ = i < n && chars[i] == u'\r' ? afterCr(chars, i, n, crRunEnd_) : i + 1;
     return QStringView(chars + start, i - start);
 }
 
@@ -479,14 +491,7 @@ QStringView LineSource::nextWindows1253Line()
     const qsizetype n = bytes_.size();
     const qsizetype start = pos_;
     const qsizetype end = start + decodeWindows1253Line(bytes + start, n - start, line_);
-    pos_ = end + 1;
-    if (end < n && bytes[end] == '\r') {
-        qsizetype j = end + 1;
-        while (j < n && bytes[j] == '\r')
-            ++j;
-        if (j < n && bytes[j] == '\n')
-            pos_ = j + 1;
-    }
+    pos_ = end < n && bytes[end] == '\r' ? afterCr(bytes, end, n, crRunEnd_) : end + 1;
     return QStringView(line_.constData(), end - start);
 }
 

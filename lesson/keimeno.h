@@ -66,6 +66,7 @@ private:
     QString line_;       // the last line of bytes_, decoded; its block serves every line
     Kind kind_ = Kind::Text;
     qsizetype pos_ = 0; // the next line, or the next character of text_ or byte of bytes_
+    qsizetype crRunEnd_ = 0; // where the last run of CRs that was looked at ends
 };
 
 // Lesson files are refused above this size, before a byte is read. A class

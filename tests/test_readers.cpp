@@ -25,6 +25,8 @@ private slots:
     void rulesFile_data();
     void rulesFile();
     void crCrLfFiles();
+    void longRunsOfCr_data();
+    void longRunsOfCr();
     void classFilesFromDisk_data();
     void classFilesFromDisk();
     void shippedLessons();
@@ -365,6 +367,44 @@ void TestReaders::crCrLfFiles()
     QCOMPARE(k.PinakasKanonvn[1][1], QStringLiteral("R"));
     QCOMPARE(k.PinakasKanonvn[1][2], QStringLiteral("E"));
     QCOMPARE(k.PinakasKanonvn[1][3], QStringLiteral("X"));
+}
+
+void TestReaders::longRunsOfCr_data()
+{
+    QTest::addColumn<QByteArray>("bom");
+    QTest::newRow("Windows-1253") << QByteArray();
+    QTest::newRow("UTF-8") << QByteArray("\xEF\xBB\xBF");
+}
+
+// A million CRs with no LF after them are a million empty lines, read once
+// each (walking the run again at every CR took minutes), and a long run that
+// does end in an LF is one line end.
+void TestReaders::longRunsOfCr()
+{
+    QFETCH(QByteArray, bom);
+    QTemporaryDir dir;
+    Katastash k;
+    k.ArxeioTajhs = dir.filePath(QStringLiteral("Τάξη.txt"));
+    QFile file(k.ArxeioTajhs);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bom + "T\r5\r" + QByteArray(1 << 20, '\r') + "a,b,0," + QByteArray(1000, '\r') + "\nc,d,0,\r\n");
+    file.close();
+    ApotelesmaTajhs result;
+    QVERIFY(DiabasmaArxeiouTajhs(k, result));
+    QCOMPARE(result.Titlos, QStringLiteral("T"));
+    QCOMPARE(k.Grammh, 3);
+    QCOMPARE(k.Pinakas[1][1], QStringLiteral("a"));
+    QCOMPARE(k.Pinakas[2][1], QStringLiteral("c"));
+
+    const auto bytes = readFileBytes(k.ArxeioTajhs);
+    QVERIFY(bytes);
+    LineSource lines = LineSource::fromLessonBytes(*bytes);
+    qsizetype count = 0;
+    while (!lines.atEnd()) {
+        lines.nextView();
+        ++count;
+    }
+    QCOMPARE(count, qsizetype(2 + (1 << 20) + 2));
 }
 
 void TestReaders::classFilesFromDisk_data()

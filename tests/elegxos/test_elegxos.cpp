@@ -163,6 +163,7 @@ private slots:
     void classFileNames();
     void filesThatAreNoLessons_data();
     void filesThatAreNoLessons();
+    void longRunOfCr();
 };
 
 void TestElegxos::classFiles_data()
@@ -619,6 +620,16 @@ void TestElegxos::filesThatAreNoLessons()
     QCOMPARE(p.exitCode(), 1);
     QVERIFY2(out.contains(QStringLiteral("ΣΦΑΛΜΑ")) && out.contains(logos), qPrintable(out));
     QVERIFY2(!out.contains(QStringLiteral("λείπει")), qPrintable(out));
+}
+
+// A million lone CRs are counted once each, without walking their run
+// again at every one of them.
+void TestElegxos::longRunOfCr()
+{
+    const QByteArray bytes = "T\r5\r" + QByteArray(1 << 20, '\r') + "a,b,0,\r\n";
+    const AnaforaArxeiou a = ElegxosTajhs(QStringLiteral("Τάξη.txt"), bytes, KanonesGiaTajh{});
+    QVERIFY2(a.plhrofories.join(u'\n').contains(QStringLiteral("ανάμεικτα (1 CR LF, 1048578 CR)")),
+             qPrintable(a.plhrofories.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestElegxos)

@@ -14,8 +14,9 @@
 void useUtf8CharacterType()
 {
 #ifdef Q_OS_UNIX
-    if (!std::setlocale(LC_ALL, ""))
-        return;
+    // A locale that is not installed leaves the C locale, whose ASCII
+    // character type needs the change all the same.
+    std::setlocale(LC_ALL, "");
     const char* codeset = nl_langinfo(CODESET);
     if (!codeset || strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "utf8") == 0)
         return;

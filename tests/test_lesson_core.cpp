@@ -138,13 +138,18 @@ void TestLessonCore::utf8CharacterType_data()
     QTest::addColumn<QByteArrayList>("environment"); // the locale variables set, the others unset
     QTest::addColumn<QByteArray>("numbers");         // the numeric category's locale after
     QTest::addColumn<bool>("changed");               // whether the environment changed
-    QTest::newRow("LC_ALL=C") << QByteArrayList{"LC_ALL=C", "LC_NUMERIC=el_GR.UTF-8"} << QByteArray("C") << true;
-    QTest::newRow("LANG=POSIX") << QByteArrayList{"LANG=POSIX"} << QByteArray("C") << true;
+    QTest::addColumn<bool>("installed");             // whether the environment names installed locales
+    QTest::newRow("LC_ALL=C") << QByteArrayList{"LC_ALL=C", "LC_NUMERIC=el_GR.UTF-8"} << QByteArray("C") << true << true;
+    QTest::newRow("LANG=POSIX") << QByteArrayList{"LANG=POSIX"} << QByteArray("C") << true << true;
     QTest::newRow("LANG=C, Greek numbers") << QByteArrayList{"LANG=C", "LC_NUMERIC=el_GR.UTF-8"}
-                                           << QByteArray("el_GR.UTF-8") << true;
-    QTest::newRow("LC_ALL=C, Greek numbers") << QByteArrayList{"LC_ALL=C", "LANG=el_GR.UTF-8"} << QByteArray("C") << true;
-    QTest::newRow("already UTF-8") << QByteArrayList{"LC_ALL=C.UTF-8"} << QByteArray("C.UTF-8") << false;
-    QTest::newRow("nothing set") << QByteArrayList{} << QByteArray("C") << true;
+                                           << QByteArray("el_GR.UTF-8") << true << true;
+    QTest::newRow("LC_ALL=C, Greek numbers") << QByteArrayList{"LC_ALL=C", "LANG=el_GR.UTF-8"} << QByteArray("C")
+                                             << true << true;
+    QTest::newRow("already UTF-8") << QByteArrayList{"LC_ALL=C.UTF-8"} << QByteArray("C.UTF-8") << false << true;
+    QTest::newRow("nothing set") << QByteArrayList{} << QByteArray("C") << true << true;
+    // The C library then keeps the C locale, for every category.
+    QTest::newRow("a locale not installed") << QByteArrayList{"LANG=xx_YY.UTF-8"} << QByteArray("C") << true
+                                            << false;
 }
 
 // In a locale of another character set the character type becomes UTF-8,
@@ -158,6 +163,7 @@ void TestLessonCore::utf8CharacterType()
     QFETCH(QByteArrayList, environment);
     QFETCH(QByteArray, numbers);
     QFETCH(bool, changed);
+    QFETCH(bool, installed);
     if (numbers.startsWith("el_GR")) {
         const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
         const bool greek = std::setlocale(LC_NUMERIC, numbers.constData());
@@ -196,10 +202,11 @@ void TestLessonCore::utf8CharacterType()
     };
     const QByteArrayList before = variables();
 
+    std::setlocale(LC_ALL, "C"); // as a program starts
     useUtf8CharacterType();
     QCOMPARE(QByteArray(nl_langinfo(CODESET)), QByteArray("UTF-8"));
     QCOMPARE(QByteArray(std::setlocale(LC_NUMERIC, nullptr)), numbers);
-    QVERIFY(std::setlocale(LC_ALL, ""));
+    QCOMPARE(std::setlocale(LC_ALL, "") != nullptr, installed);
     QCOMPARE(QByteArray(nl_langinfo(CODESET)), QByteArray("UTF-8"));
     QCOMPARE(QByteArray(std::setlocale(LC_NUMERIC, nullptr)), numbers);
     QCOMPARE(variables() != before, changed);

@@ -137,7 +137,7 @@ if [ "$status" = 77 ]; then
     "${walk[@]}" >>"$work/wine.log" 2>&1 || status=$?
 fi
 [ "$status" = 0 ] || fail "the program's walk failed; see $work/wine.log and the screenshots in $work"
-grep -h '^heard: ' "$work/wine.log" | tail -1
+sed -n '/^heard: /p' "$work/wine.log" | tail -1
 for shot in "$work"/*.png; do
     colours=$(convert "$shot" -format %k info:)
     [ "$colours" -gt 50 ] || fail "$(basename "$shot") shows almost nothing ($colours colours)"

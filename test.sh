@@ -39,15 +39,38 @@ if ! locale -a 2>/dev/null | grep -qiE '^el_GR\.utf-?8$'; then
     GREEK_ENV+=(LOCPATH="$locales_dir")
 fi
 
+# Runs ctest (the command given). In the sanitizer build, where
+# LeakSanitizer's own tracer now and then crashes at a program's exit (it
+# stops the threads Qt is still winding down), the failed tests run once more
+# when every failure was such a crash, and not a leak or an error found.
+run_ctest() {
+    local log status=0
+    log=$(mktemp)
+    "$@" 2>&1 | tee "$log" || status=$?
+    if [ "$status" != 0 ] && [ "${SANITIZED:-0}" = 1 ]; then
+        local failed crashed
+        failed=$(sed -n '/^The following tests FAILED:/,$p' "$log" | grep -cE '^[[:space:]]+[0-9]+ - ' || true)
+        crashed=$(grep -c 'LeakSanitizer has encountered a fatal error' "$log" || true)
+        if [ "$failed" -gt 0 ] && [ "$crashed" -ge "$failed" ] \
+            && ! grep -qE 'ERROR: (LeakSanitizer: detected|AddressSanitizer)|runtime error:|^FAIL!' "$log"; then
+            echo "-- LeakSanitizer's tracer crashed at exit in $failed test(s), not a finding: once more"
+            status=0
+            "$@" --rerun-failed || status=$?
+        fi
+    fi
+    rm -f "$log"
+    return "$status"
+}
+
 run_suite() {
     local dir=$1
     shift
     cmake -S . -B "$dir" -G Ninja -DVRES_REQUIRE_MULTIMEDIA=ON "$@" >/dev/null
     cmake --build "$dir" --parallel "$JOBS"
     echo "-- tests in the C locale"
-    env LANG=C LC_ALL=C ctest --test-dir "$dir" --output-on-failure --parallel "$JOBS"
+    run_ctest env LANG=C LC_ALL=C ctest --test-dir "$dir" --output-on-failure --parallel "$JOBS"
     echo "-- tests in the el_GR.UTF-8 locale"
-    env "${GREEK_ENV[@]}" ctest --test-dir "$dir" --output-on-failure --parallel "$JOBS"
+    run_ctest env "${GREEK_ENV[@]}" ctest --test-dir "$dir" --output-on-failure --parallel "$JOBS"
 }
 
 echo "== build and tests"
@@ -61,7 +84,7 @@ echo "== AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:suppressions=$PWD/tests/asan.supp
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-run_suite "$BUILD_DIR-asan" -DCMAKE_BUILD_TYPE=Debug -DVRES_SANITIZE=ON
+SANITIZED=1 run_suite "$BUILD_DIR-asan" -DCMAKE_BUILD_TYPE=Debug -DVRES_SANITIZE=ON
 
 if [ -x fuzz/run.sh ]; then
     echo "== fuzz targets, short run"

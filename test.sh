@@ -84,7 +84,9 @@ echo "== AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:suppressions=$PWD/tests/asan.supp
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-SANITIZED=1 run_suite "$BUILD_DIR-asan" -DCMAKE_BUILD_TYPE=Debug -DVRES_SANITIZE=ON
+# The readers' plain loops here; the fuzz build below runs their SSE2 ones
+# under the sanitizers.
+SANITIZED=1 run_suite "$BUILD_DIR-asan" -DCMAKE_BUILD_TYPE=Debug -DVRES_SANITIZE=ON -DVRES_NO_SSE2=ON
 
 if [ -x fuzz/run.sh ]; then
     echo "== fuzz targets, short run"

@@ -2,11 +2,12 @@
 
 // Looking for characters in UTF-16 text eight at a time where the processor
 // has SSE2 (every x86-64 one), one at a time elsewhere. VRES_SCAN_SSE2 tells
-// the lesson library's other block-wise code that SSE2 is there.
+// the lesson library's other block-wise code that SSE2 is there; VRES_NO_SSE2
+// builds the plain loops everywhere, as on a processor without it.
 
 #include <QtAlgorithms>
 
-#if defined(__SSE2__) || defined(_M_X64)
+#if (defined(__SSE2__) || defined(_M_X64)) && !defined(VRES_NO_SSE2)
 #include <emmintrin.h>
 #define VRES_SCAN_SSE2 1
 #endif

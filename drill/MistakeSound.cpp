@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QThread>
+#include <QTimer>
 #include <QtEndian>
 
 #include <atomic>
@@ -192,6 +193,7 @@ struct MistakeSound::Player final : QThread {
     // this means it is stuck in the sound system.
     std::atomic<qint64> waitingSince{0};
     static constexpr qint64 kPatienceNs = 1'000'000'000;
+    static constexpr qint64 kGivenUp = -1; // the windows' thread gave up on the one handed over
     // It only hands a buffer to the system, and a sound that starts late on
     // a busy PC follows the wrong answer badly.
     static constexpr QThread::Priority kPriority = QThread::HighPriority;
@@ -270,7 +272,7 @@ struct MistakeSound::Player final : QThread {
 
 #if defined(VRES_HAS_MULTIMEDIA) || defined(Q_OS_WIN)
 
-MistakeSound::MistakeSound() : player_(new Player)
+MistakeSound::MistakeSound() : player_(new Player), context_(std::make_unique<QObject>())
 {
     player_->setObjectName(QStringLiteral("mistake sound"));
     player_->start(Player::kPriority);
@@ -296,20 +298,46 @@ void MistakeSound::play(const std::function<void()>& fallback)
         fallback();
         return;
     }
-    const qint64 now = QDeadlineTimer::current().deadlineNSecs();
+    // waitingSince: 0 when nothing waits; an even time when a play was
+    // handed to the thread then, the time + 1 once the thread took it;
+    // kGivenUp once the windows' thread gave up on it.
+    const qint64 now = QDeadlineTimer::current().deadlineNSecs() & ~qint64(1);
     if (const qint64 since = player_->waitingSince) {
         // The one still waiting starts the sound anew when it comes, as
         // this one would; waiting for long, the thread is stuck.
-        if (now - since >= Player::kPatienceNs)
+        if (now - (since & ~qint64(1)) >= Player::kPatienceNs)
             fallback();
         return;
     }
     player_->waitingSince = now;
     Player* player = player_;
-    QMetaObject::invokeMethod(player->loaded, [player, fallback] {
+#ifdef Q_OS_WIN
+    // Not taken or not done by the thread within its patience: it is stuck
+    // in the sound system. This answer gets the fallback; the thread leaves
+    // a play not yet taken when it comes back.
+    QTimer::singleShot(int(Player::kPatienceNs / 1'000'000), context_.get(), [player, now, fallback] {
+        for (const qint64 waiting : {now, now + 1}) {
+            qint64 expected = waiting;
+            if (player->waitingSince.compare_exchange_strong(expected, Player::kGivenUp)) {
+                fallback();
+                return;
+            }
+        }
+    });
+#endif
+    QMetaObject::invokeMethod(player->loaded, [player, now, fallback] {
+        qint64 expected = now;
+        if (!player->waitingSince.compare_exchange_strong(expected, now + 1)) {
+            player->waitingSince = 0; // given up on: back now, and free for the next answer
+            return;
+        }
         const auto onWindowsThread = [fallback] { QMetaObject::invokeMethod(qApp, fallback, Qt::QueuedConnection); };
         const bool played = player->playNow(onWindowsThread);
-        player->waitingSince = 0;
+        qint64 taken = now + 1;
+        if (!player->waitingSince.compare_exchange_strong(taken, 0)) {
+            player->waitingSince = 0; // given up on meanwhile: its fallback has sounded
+            return;
+        }
         if (!played)
             onWindowsThread();
     }, Qt::QueuedConnection);

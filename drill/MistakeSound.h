@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+
 #include <functional>
 #include <memory>
 
@@ -40,6 +42,7 @@ private:
     static void stop();
 
     Player* player_;
+    std::unique_ptr<QObject> context_; // on the windows' thread, for their timers
 };
 
 // The mistake sound's resource path.

@@ -17,6 +17,9 @@
 #                                        the same with a server that takes connections and answers
 #                                        nothing (stopped by SIGSTOP; VRES_SOUND_SERVER_FROZEN=1), and
 #                                        no recording
+#   private-sound-server.sh frozen-later COMMAND...
+#                                        the same with a server that answers until COMMAND makes the
+#                                        file VRES_SOUND_FREEZE, and again once it makes VRES_SOUND_THAW
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -26,6 +29,7 @@ clients_of() {
     unset DBUS_SESSION_BUS_ADDRESS
 }
 
+mode=${1:-}
 case ${1:-} in
 server)
     dir=$2
@@ -47,13 +51,14 @@ run)
     recording=$2
     shift 2
     ;;
-frozen)
-    [ $# -ge 2 ] || { echo "usage: $0 frozen COMMAND..." >&2; exit 2; }
+frozen|frozen-later)
+    [ $# -ge 2 ] || { echo "usage: $0 $1 COMMAND..." >&2; exit 2; }
     recording=
+
     shift
     ;;
 *)
-    echo "usage: $0 server DIR | record DIR | run RECORDING COMMAND... | frozen COMMAND..." >&2
+    echo "usage: $0 server DIR | record DIR | run RECORDING COMMAND... | frozen[-later] COMMAND..." >&2
     exit 2
     ;;
 esac
@@ -73,9 +78,10 @@ done
 dir=$(mktemp -d /tmp/vres-sound-XXXXXX)
 server=
 recorder=
+watcher=
 finish() {
     if [ -n "$server" ]; then kill -CONT "$server" 2>/dev/null || true; fi
-    for pid in $recorder $server; do
+    for pid in $watcher $recorder $server; do
         kill -TERM "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
@@ -102,6 +108,18 @@ wait_for() {
 sh "$here/private-sound-server.sh" server "$dir" >"$dir/server.log" 2>&1 &
 server=$!
 wait_for "$server" "$dir/server.log" "pulseaudio did not open its socket; its log" test -S "$dir/run/pulse/native"
+if [ -z "$recording" ] && [ "$mode" = frozen-later ]; then
+    (
+        until [ -e "$dir/freeze" ]; do sleep 0.05; done
+        kill -STOP "$server"
+        until [ -e "$dir/thaw" ]; do sleep 0.05; done
+        kill -CONT "$server"
+    ) &
+    watcher=$!
+    status=0
+    (clients_of "$dir" && VRES_SOUND_FREEZE=$dir/freeze VRES_SOUND_THAW=$dir/thaw exec "$@") || status=$?
+    exit $status
+fi
 if [ -z "$recording" ]; then
     kill -STOP "$server"
     status=0

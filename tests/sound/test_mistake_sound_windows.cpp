@@ -2,8 +2,8 @@
 // where there is none or it does not answer. Run under Wine, one function a
 // run: `heard` through private-sound-server.sh run, which records the
 // server into the file named by VRES_SOUND_RECORDING meanwhile;
-// `frozenServer` through private-sound-server.sh frozen; `noSound` where no
-// server is.
+// `frozenServer` through private-sound-server.sh frozen, `frozenLater`
+// through private-sound-server.sh frozen-later; `noSound` where no server is.
 
 #include "MistakeSound.h"
 #include "recording.h"
@@ -44,6 +44,7 @@ private slots:
     void heard();
     void noSound();
     void frozenServer();
+    void frozenLater();
 
 private:
     SoundDrill drill_;
@@ -155,6 +156,34 @@ void TestMistakeSoundWindows::frozenServer()
     }
     QCOMPARE(MistakeSound::shared().state(), MistakeSound::State::Loading);
     QCOMPARE(drill_.beeps, 3);
+}
+
+// A sound system that stops answering after the sound has loaded: each
+// wrong answer still gives a beep, the first one when the thread has not
+// played it within its patience, and the drill does not wait.
+void TestMistakeSoundWindows::frozenLater()
+{
+    const QString freeze = qEnvironmentVariable("VRES_SOUND_FREEZE");
+    if (freeze.isEmpty())
+        QSKIP("needs a server that stops answering: run through tests/sound/private-sound-server.sh frozen-later");
+    QTRY_COMPARE_WITH_TIMEOUT(MistakeSound::shared().state(), MistakeSound::State::Ready, 15000);
+    const auto touch = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly);
+    };
+    QVERIFY(touch(freeze));
+    QTest::qWait(1000); // the server is stopped meanwhile
+    for (int n = 1; n <= 3; ++n) {
+        QElapsedTimer clock;
+        clock.start();
+        drill_.wrongAnswer();
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QStringLiteral("the answer took %1 ms").arg(clock.elapsed())));
+        QTest::qWait(1500);
+        QCOMPARE(drill_.beeps, n);
+    }
+    // The server answers again, so that the stuck thread ends with the program.
+    QVERIFY(touch(qEnvironmentVariable("VRES_SOUND_THAW")));
+    QTest::qWait(1000);
 }
 
 QTEST_MAIN(TestMistakeSoundWindows)

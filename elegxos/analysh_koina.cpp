@@ -71,35 +71,28 @@ struct TelhGrammwn {
     int prwthCrCrLf = 0;    // the line the first of them ends
 };
 
-// Counted as LineSource splits: CRs right before an LF are one line end.
+// Each line end as LineSource splits the text: what lies between one line
+// and the next.
 TelhGrammwn telhGrammwn(const QString& text)
 {
     TelhGrammwn t;
-    int crlf = 0, lf = 0, cr = 0, grammh = 1;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r') {
-            qsizetype j = i + 1;
-            while (j < text.size() && text[j] == u'\r')
-                ++j;
-            if (j < text.size() && text[j] == u'\n') {
-                if (j - i >= 2) {
-                    if (t.crCrLf++ == 0)
-                        t.prwthCrCrLf = grammh;
-                } else {
-                    ++crlf;
-                }
-                i = j;
-                ++grammh;
-            } else {
-                // Each CR of a run without an LF ends a line of its own.
-                cr += static_cast<int>(j - i);
-                grammh += static_cast<int>(j - i);
-                i = j - 1;
-            }
-        } else if (text[i] == u'\n') {
+    int crlf = 0, lf = 0, cr = 0, grammh = 0;
+    LineSource grammes = LineSource::fromText(text);
+    while (!grammes.atEnd()) {
+        const qsizetype arxh = grammes.offset();
+        const qsizetype telos = arxh + grammes.nextView().size();
+        ++grammh;
+        if (telos >= text.size())
+            break; // the last line, without an end
+        const qsizetype mhkos = grammes.offset() - telos;
+        if (text[telos] == u'\n')
             ++lf;
-            ++grammh;
-        }
+        else if (mhkos == 1)
+            ++cr;
+        else if (mhkos == 2)
+            ++crlf;
+        else if (t.crCrLf++ == 0)
+            t.prwthCrCrLf = grammh;
     }
     QStringList eidh;
     if (crlf)

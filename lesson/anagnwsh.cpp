@@ -28,24 +28,12 @@ public:
             kleidi = c >= u'0' && c <= u'9' ? kleidi * 10 + (c - u'0') : kleidi * 31 + c + 1024;
         }
         QString& thesi = theseis_[kleidi % std::size(theseis_)];
-        if (!idio(thesi, p, n))
+        if (QStringView(thesi) != QStringView(p, n))
             thesi = QString(reinterpret_cast<const QChar*>(p), n);
         return thesi;
     }
 
 private:
-    static bool idio(const QString& s, const char16_t* p, qsizetype n)
-    {
-        if (s.size() != n)
-            return false;
-        const auto* const q = reinterpret_cast<const char16_t*>(s.constData());
-        for (qsizetype i = 0; i < n; ++i) {
-            if (q[i] != p[i])
-                return false;
-        }
-        return true;
-    }
-
     QString theseis_[1024];
 };
 

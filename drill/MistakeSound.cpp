@@ -18,7 +18,6 @@
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTemporaryFile>
-#include <QTimer>
 #include <QUrl>
 
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QObject>
-
 #include <functional>
 #include <memory>
+
+class QObject;
 
 // The sound of a wrong answer: assets/hxos_lathous.wav, compiled into the
 // program's resources. One player serves the whole program (Qt Multimedia;

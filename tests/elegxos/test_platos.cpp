@@ -127,9 +127,14 @@ void TestPlatos::tableMatchesTheFont()
     const auto diafora = [&](std::initializer_list<char16_t> cs, const QString& pou) {
         (metraei(cs) ? diafores : allesEkdoseis) << pou;
     };
+    // Only what the font itself draws: QFontMetrics also counts a character
+    // another installed font draws in its place, which differs by machine.
+    const QRawFont rawKanoniko = QRawFont::fromFont(monades(false)), rawEntono = QRawFont::fromFont(monades(true));
+    QVERIFY(rawKanoniko.isValid() && rawEntono.isValid());
     QList<char16_t> gia_zeygh;
     for (const char16_t c : xarakthres()) {
-        if (!kanoniko.inFontUcs4(c) || QChar(c).category() == QChar::Other_NotAssigned)
+        if (!rawKanoniko.supportsCharacter(c) || !rawEntono.supportsCharacter(c)
+            || QChar(c).category() == QChar::Other_NotAssigned)
             continue;
         const int k = qRound(kanoniko.horizontalAdvance(QChar(c)));
         const int e = qRound(entono.horizontalAdvance(QChar(c)));

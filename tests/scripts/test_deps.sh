@@ -6,20 +6,28 @@
 set -euo pipefail
 source_dir=$1
 
-# A PATH of only what deps.sh needs: no sudo in it.
-tools=$(mktemp -d)
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+
+# A PATH of only what deps.sh needs: no sudo in it. The script is copied
+# beside them, as nobody may not enter the checkout (a private folder).
+tools=$(mktemp -d /tmp/vres-deps.XXXXXX)
 trap 'rm -rf "$tools"' EXIT
 chmod 755 "$tools"
 for tool in bash dpkg-query grep id; do
     ln -s "$(command -v "$tool")" "$tools/$tool"
 done
-as_user=()
-if [ "$(id -u)" -eq 0 ]; then
-    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+cp "$source_dir/scripts/deps.sh" "$tools/deps.sh"
+chmod 644 "$tools/deps.sh"
+if ! "${as_user[@]}" "$tools/bash" -c 'test -r "$0"' "$tools/deps.sh"; then
+    echo "SKIP: nobody cannot read $tools (a /tmp closed to other users)"
+    exit 77
 fi
 run() {
-    "${as_user[@]}" env -i PATH="$tools" bash -c 'source "$0/scripts/deps.sh"; ensure_packages "$@"' \
-        "$source_dir" "$@" >"$tools/out" 2>"$tools/err"
+    "${as_user[@]}" env -i PATH="$tools" bash -c 'source "$0/deps.sh"; ensure_packages "$@"' \
+        "$tools" "$@" >"$tools/out" 2>"$tools/err"
 }
 
 fail() {

@@ -1,5 +1,6 @@
 #include "EpimeleiaSeams.h"
 
+#include "DialogosArxeiwn.h"
 #include "Lejiko.h"
 #include "eggrafh.h"
 
@@ -8,22 +9,6 @@
 #include <QPushButton>
 
 namespace {
-
-// Qt has no Greek translation of its own: every button text is set here.
-QFileDialog* dialogos(QWidget* parent, const QString& titlos, const QString& fakelos)
-{
-    auto* d = new QFileDialog(parent, titlos, fakelos);
-    d->setAttribute(Qt::WA_DeleteOnClose, false);
-    // Qt's own dialog, so that its texts can be set; the desktop's may be English.
-    d->setOption(QFileDialog::DontUseNativeDialog);
-    d->setNameFilters({QStringLiteral("Αρχεία τάξεων (Τάξη*.txt)"), QStringLiteral("Αρχεία κειμένου (*.txt)"),
-                       QStringLiteral("Όλα τα αρχεία (*)")});
-    d->setLabelText(QFileDialog::LookIn, QStringLiteral("Φάκελος:"));
-    d->setLabelText(QFileDialog::FileName, QStringLiteral("Όνομα αρχείου:"));
-    d->setLabelText(QFileDialog::FileType, QStringLiteral("Τύπος αρχείων:"));
-    d->setLabelText(QFileDialog::Reject, QStringLiteral("Άκυρο"));
-    return d;
-}
 
 QString epilogh(QFileDialog* d)
 {
@@ -80,32 +65,17 @@ EpimeleiaSeams EpimeleiaSeams::withDefaults() const
     }
     if (!s.anoigmaArxeiou) {
         s.anoigmaArxeiou = [](QWidget* parent, const QString& fakelos) {
-            QFileDialog* d = dialogos(parent, QStringLiteral("Άνοιγμα μαθήματος"), fakelos);
-            d->setFileMode(QFileDialog::ExistingFile);
-            d->setAcceptMode(QFileDialog::AcceptOpen);
-            d->setLabelText(QFileDialog::Accept, QStringLiteral("Άνοιγμα"));
-            return epilogh(d);
+            return epilogh(dialogosArxeiwn(parent, EidosDialogou::Anoigma, fakelos));
         };
     }
     if (!s.apouhkeyshWs) {
         s.apouhkeyshWs = [](QWidget* parent, const QString& protash) {
-            QFileDialog* d = dialogos(parent, QStringLiteral("Αποθήκευση μαθήματος ως"), QFileInfo(protash).absolutePath());
-            d->setFileMode(QFileDialog::AnyFile);
-            d->setAcceptMode(QFileDialog::AcceptSave);
-            d->setDefaultSuffix(QStringLiteral("txt"));
-            d->selectFile(QFileInfo(protash).fileName());
-            d->setLabelText(QFileDialog::Accept, QStringLiteral("Αποθήκευση"));
-            return epilogh(d);
+            return epilogh(dialogosArxeiwn(parent, EidosDialogou::ApouhkeyshWs, protash));
         };
     }
     if (!s.epiloghFakelou) {
         s.epiloghFakelou = [](QWidget* parent, const QString& fakelos) {
-            QFileDialog* d = dialogos(parent, QStringLiteral("Ο φάκελος του νέου μαθήματος"), fakelos);
-            d->setFileMode(QFileDialog::Directory);
-            d->setOption(QFileDialog::ShowDirsOnly);
-            d->setLabelText(QFileDialog::Accept, QStringLiteral("Επιλογή"));
-            d->setLabelText(QFileDialog::FileName, QStringLiteral("Φάκελος:"));
-            return epilogh(d);
+            return epilogh(dialogosArxeiwn(parent, EidosDialogou::Fakelos, fakelos));
         };
     }
     if (!s.lejiko)

@@ -236,7 +236,8 @@ void TestReaders::unreadableFiles()
     QVERIFY(!DiabasmaArxeiouKanonvn(k, &error));
     QCOMPARE(int(error.fault), fault);
     QCOMPARE(k.AriumosKanonvn, 7);
-    QCOMPARE(int(inspectFile(path).fault), fault);
+    // Looking without opening, a file one may not read is a regular file.
+    QCOMPARE(int(inspectFile(path).fault), kind == u"permission" ? int(FileFault::None) : fault);
 }
 
 void TestReaders::fileAtTheLimitIsRead()

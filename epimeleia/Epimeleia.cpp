@@ -442,7 +442,9 @@ void Epimeleia::deixeShmeiwseis(const QStringList& shmeiwseis)
 void Epimeleia::ananewshProblhmatwn()
 {
     xronometro_->stop();
-    problhmata_ = problhmataMathimatos(mathima_, xrhseis_);
+    QList<int> axrhstoi;
+    problhmata_ = problhmataMathimatos(mathima_, xrhseis_, &axrhstoi);
+    modeloKanonwn_->oriseAxrhstous(axrhstoi);
     analysh_[0] = mathima_.ekdoshTajhs();
     analysh_[1] = mathima_.ekdoshKanonwn();
     deixeProblhmata();

@@ -237,8 +237,9 @@ bool Epimeleia::grapse(const QString& diadromh)
     }
     QString error;
     if (!mathima_.apouhkeysh(diadromh, *seams_.grafeas, &error)) {
-        seams_.mhnyma(this, QStringLiteral("Η αποθήκευση απέτυχε"),
-                      error + QStringLiteral("\n\nΤα αρχεία που υπήρχαν έμειναν όπως ήταν."));
+        if (!error.contains(QStringLiteral("είχε ήδη αποθηκευτεί")))
+            error += QStringLiteral("\n\nΤα αρχεία που υπήρχαν έμειναν όπως ήταν.");
+        seams_.mhnyma(this, QStringLiteral("Η αποθήκευση απέτυχε"), error);
         return false;
     }
     stoiba_->setClean();

@@ -78,12 +78,49 @@ QString ModeloPinaka::syntomosKanonas(const Mathima& m, int kanonas)
     return QStringLiteral("%1 · %2").arg(kanonas).arg(keimeno);
 }
 
+void ModeloPinaka::oriseAxrhstous(const QList<int>& kanones)
+{
+    QSet<int> nea(kanones.cbegin(), kanones.cend());
+    if (nea == axrhstoi_)
+        return;
+    axrhstoi_ = std::move(nea);
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+    }
+}
+
+namespace {
+
+QString axrhstosKeimeno(int kanonas)
+{
+    return QStringLiteral("Ο κανόνας %1 δεν τον χρησιμοποιεί καμία τάξη του φακέλου.").arg(kanonas);
+}
+
+} // namespace
+
 QVariant ModeloPinaka::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const int grammh = index.row() + 1;
     const int sthlh = index.column() + 1;
+    if (p_ == EidosPinaka::Kanones && axrhstoi_.contains(grammh)) {
+        switch (role) {
+        case Qt::ForegroundRole:
+            return QBrush(QColor(0x6b, 0x6b, 0x6b));
+        case Qt::FontRole: {
+            QFont f;
+            f.setItalic(true);
+            return f;
+        }
+        case Qt::ToolTipRole:
+        case Qt::AccessibleDescriptionRole:
+            return axrhstosKeimeno(grammh);
+        default:
+            break;
+        }
+    }
     const QString& keimeno = m_.pedio(p_, grammh, sthlh);
     const bool sthlhKanona = p_ == EidosPinaka::Lejeis && sthlh == 3;
     switch (role) {
@@ -114,6 +151,15 @@ QVariant ModeloPinaka::data(const QModelIndex& index, int role) const
 
 QVariant ModeloPinaka::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Vertical && p_ == EidosPinaka::Kanones && axrhstoi_.contains(section + 1)) {
+        if (role == Qt::ToolTipRole)
+            return axrhstosKeimeno(section + 1);
+        if (role == Qt::FontRole) {
+            QFont f;
+            f.setItalic(true);
+            return f;
+        }
+    }
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Vertical)

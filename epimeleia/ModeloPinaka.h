@@ -3,6 +3,7 @@
 #include "mathima.h"
 
 #include <QAbstractTableModel>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -26,6 +27,11 @@ public:
     // Text the files cannot hold is refused: false, and `arnhsh` says why.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
+    // Rules no class file of the folder names: shown grey and slanted, with a
+    // tooltip that says so.
+    void oriseAxrhstous(const QList<int>& kanones);
+    bool axrhstos(int kanonas) const { return axrhstoi_.contains(kanonas); }
+
     // The words of a rule for the rule column: "3 · Τα ρήματα σε -ώνω…".
     static QString syntomosKanonas(const Mathima& m, int kanonas);
 
@@ -36,4 +42,5 @@ private:
     Mathima& m_;
     EidosPinaka p_;
     Ektelesh ektelesh_;
+    QSet<int> axrhstoi_;
 };

@@ -32,8 +32,10 @@ QString seLejeis(QString keimeno)
 
 } // namespace
 
-QList<ProblhmaEpimeleias> problhmataMathimatos(const Mathima& m, const XrhseisKanonwn& alloi)
+QList<ProblhmaEpimeleias> problhmataMathimatos(const Mathima& m, const XrhseisKanonwn& alloi, QList<int>* axrhstoi)
 {
+    if (axrhstoi)
+        axrhstoi->clear();
     QList<ProblhmaEpimeleias> lista;
     QString giati;
     auto tajh = m.bytesTajhs(&giati);
@@ -76,14 +78,35 @@ QList<ProblhmaEpimeleias> problhmataMathimatos(const Mathima& m, const XrhseisKa
         for (auto it = alloi.cbegin(); it != alloi.cend(); ++it)
             xrhsh.kanones.insert(it.key());
         const AnaforaArxeiou a = ElegxosKanonvn(QStringLiteral("kanones.txt"), *kanones, xrhsh);
+        QList<int> axrhstes;
+        QList<ProblhmaEpimeleias> axrhstwn;
+        qsizetype uesh = -1; // where the first of them stands among the others
         for (const Problhma& p : a.problhmata) {
             ProblhmaEpimeleias e{p.barythta, EidosPinaka::Kanones, 0, false, {}};
             if (p.grammh >= 2)
                 e.grammh = (p.grammh - 2) / 3 + 1;
             e.keimeno = (e.grammh > 0 ? QStringLiteral("Κανόνας %1: ").arg(e.grammh) : QStringLiteral("Κανόνες: "))
                 + p.keimeno;
+            if (p.eidos == EidosProblhmatos::AxrhstosKanonas) {
+                axrhstes << e.grammh;
+                axrhstwn << e;
+                if (uesh < 0)
+                    uesh = lista.size();
+                continue;
+            }
             lista.append(e);
         }
+        if (axrhstwn.size() == 1) {
+            lista.insert(uesh, axrhstwn.first());
+        } else if (axrhstwn.size() > 1) {
+            // One entry, leading to the first of them.
+            ProblhmaEpimeleias e = axrhstwn.first();
+            e.keimeno = QStringLiteral("%1 κανόνες του φακέλου δεν χρησιμοποιούνται· δες την καρτέλα Κανόνες")
+                            .arg(axrhstwn.size());
+            lista.insert(uesh, e);
+        }
+        if (axrhstoi)
+            *axrhstoi = axrhstes;
     }
     return lista;
 }

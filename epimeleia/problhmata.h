@@ -19,4 +19,7 @@ struct ProblhmaEpimeleias {
 // The checker's analysis of both files, in the order of the tables: the
 // lesson's title and words, then the rules. alloi: where the folder's other
 // class files name rules, so that a rule they use is not called unused.
-QList<ProblhmaEpimeleias> problhmataMathimatos(const Mathima& m, const XrhseisKanonwn& alloi);
+// Rules that no class file names are one entry when they are more than one
+// (a folder of one class may leave dozens unused); axrhstoi gets them all.
+QList<ProblhmaEpimeleias> problhmataMathimatos(const Mathima& m, const XrhseisKanonwn& alloi,
+                                               QList<int>* axrhstoi = nullptr);

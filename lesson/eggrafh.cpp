@@ -5,7 +5,18 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
+#include <cerrno>
+#include <fcntl.h>
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <sys/stat.h>
+#else
+#include <unistd.h>
+#endif
+
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -206,31 +217,142 @@ std::optional<QByteArray> kanonikoiKanones(const PinakasKeimenwn& kanones, Kwdik
 
 namespace {
 
-QString giatiDenGrafthke(const QString& diadromh, const QSaveFile& arxeio)
+// Why the save failed, as far as the writer can tell.
+enum class Aitia { Agnwsth, MonoAnagnwshArxeio, OxiAdeiaFakelou, MonoAnagnwshDiskos, Gemise, MegaloOnoma };
+
+// Tries to make a new file beside the target, with a name of the same
+// length, and returns the system's error number (0 when it could be made).
+// QSaveFile keeps the number to itself, and its English text is no use to a
+// Greek teacher.
+int sfalmaDhmiourgias(const QString& diadromh)
+{
+    constexpr char kSyma[] = "~vres~0";
+    constexpr qsizetype kMhkos = sizeof kSyma - 1;
+#ifdef Q_OS_WIN
+    std::wstring dokimh = QDir::toNativeSeparators(diadromh).toStdWString();
+    const std::size_t onoma = dokimh.find_last_of(L'\\') + 1;
+    const std::size_t n = std::min<std::size_t>(kMhkos, dokimh.size() - onoma);
+    for (std::size_t i = 0; i < n; ++i)
+        dokimh[dokimh.size() - n + i] = static_cast<wchar_t>(kSyma[i]);
+    const int fd = _wopen(dokimh.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL, _S_IWRITE);
+    const int e = errno;
+    if (fd >= 0) {
+        _close(fd);
+        _wunlink(dokimh.c_str());
+    }
+#else
+    QByteArray dokimh = QFile::encodeName(diadromh);
+    const qsizetype onoma = dokimh.lastIndexOf('/') + 1;
+    const qsizetype n = std::min(kMhkos, dokimh.size() - onoma);
+    dokimh.replace(dokimh.size() - n, n, kSyma, n);
+    const int fd = ::open(dokimh.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int e = errno;
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink(dokimh.constData());
+    }
+#endif
+    return fd >= 0 || e == EEXIST ? 0 : e;
+}
+
+Aitia aitiaApoErrno(int e)
+{
+    switch (e) {
+    case EACCES:
+    case EPERM:
+        return Aitia::OxiAdeiaFakelou;
+    case EROFS:
+        return Aitia::MonoAnagnwshDiskos;
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return Aitia::Gemise;
+    case ENAMETOOLONG:
+        return Aitia::MegaloOnoma;
+    default:
+        return Aitia::Agnwsth;
+    }
+}
+
+Aitia aitia(const QString& diadromh, const QSaveFile& arxeio, qint64 ypoloipa)
+{
+    const QFileInfo info(diadromh);
+    if (arxeio.error() == QFileDevice::ResourceError)
+        return Aitia::Gemise;
+    if (arxeio.error() == QFileDevice::WriteError && ypoloipa > 0) {
+        const QStorageInfo diskos(info.absolutePath());
+        if (diskos.isValid() && diskos.bytesAvailable() < ypoloipa)
+            return Aitia::Gemise;
+    }
+    const Aitia a = aitiaApoErrno(sfalmaDhmiourgias(info.absoluteFilePath()));
+    // On a read-only disk every file is read-only too: the disk is the news.
+    if (a != Aitia::MonoAnagnwshDiskos && info.exists() && !info.isWritable())
+        return Aitia::MonoAnagnwshArxeio;
+    // No system takes a name of more than 255 characters; Windows says "not found".
+    if (a == Aitia::Agnwsth && info.fileName().size() > 255)
+        return Aitia::MegaloOnoma;
+    return a;
+}
+
+QString giatiDenGrafthke(const QString& diadromh, const QSaveFile& arxeio, qint64 ypoloipa = 0)
 {
     const QFileInfo info(diadromh);
     const QString onoma = QDir::toNativeSeparators(info.fileName());
     const QString fakelos = QDir::toNativeSeparators(info.absolutePath());
+    const QString arxh = QStringLiteral("Το «%1» δεν αποθηκεύτηκε: ").arg(onoma);
     if (!QFileInfo(info.absolutePath()).isDir())
-        return QStringLiteral("Το «%1» δεν αποθηκεύτηκε: ο φάκελος «%2» δεν υπάρχει.").arg(onoma, fakelos);
-    switch (arxeio.error()) {
-    case QFileDevice::PermissionsError:
-        return QStringLiteral("Το «%1» δεν αποθηκεύτηκε: δεν επιτρέπεται η εγγραφή στον φάκελο «%2».").arg(onoma, fakelos);
-    case QFileDevice::OpenError:
-        if (info.exists() && !info.isWritable())
-            return QStringLiteral("Το «%1» δεν αποθηκεύτηκε: το αρχείο είναι μόνο για ανάγνωση.").arg(onoma);
-        return QStringLiteral("Το «%1» δεν αποθηκεύτηκε: δεν ήταν δυνατό να γραφτεί στον φάκελο «%2» (%3).")
-            .arg(onoma, fakelos, arxeio.errorString());
-    case QFileDevice::WriteError:
-    case QFileDevice::ResourceError:
-        return QStringLiteral("Το «%1» δεν αποθηκεύτηκε: η εγγραφή απέτυχε — μήπως γέμισε ο δίσκος; (%2)")
-            .arg(onoma, arxeio.errorString());
-    default:
-        return QStringLiteral("Το «%1» δεν αποθηκεύτηκε (%2).").arg(onoma, arxeio.errorString());
+        return arxh + QStringLiteral("ο φάκελος «%1» δεν υπάρχει.").arg(fakelos);
+    switch (aitia(diadromh, arxeio, ypoloipa)) {
+    case Aitia::MonoAnagnwshArxeio:
+        return arxh + QStringLiteral("το αρχείο είναι μόνο για ανάγνωση (κλειδωμένο). Αποθηκεύστε το με άλλο όνομα "
+                                     "ή σε άλλο φάκελο, ή ξεκλειδώστε το πρώτα.");
+    case Aitia::OxiAdeiaFakelou:
+        return arxh + QStringLiteral("δεν επιτρέπεται η εγγραφή στον φάκελο «%1». Αποθηκεύστε το σε άλλο φάκελο, "
+                                     "π.χ. στα Έγγραφα.")
+                          .arg(fakelos);
+    case Aitia::MonoAnagnwshDiskos:
+        return arxh + QStringLiteral("ο φάκελος «%1» είναι σε δίσκο μόνο για ανάγνωση (π.χ. κλειδωμένο στικάκι ή "
+                                     "κοινόχρηστο φάκελο χωρίς δικαίωμα εγγραφής). Αποθηκεύστε το σε άλλο "
+                                     "φάκελο.")
+                          .arg(fakelos);
+    case Aitia::Gemise:
+        return arxh + QStringLiteral("ο δίσκος γέμισε πριν γραφτεί όλο. Ελευθερώστε χώρο ή αποθηκεύστε το σε άλλο "
+                                     "δίσκο.");
+    case Aitia::MegaloOnoma:
+        return arxh + QStringLiteral("το όνομα ή η διαδρομή του είναι πολύ μεγάλα για τον δίσκο. Δώστε ένα "
+                                     "συντομότερο όνομα.");
+    case Aitia::Agnwsth:
+        break;
     }
+    const QString systhma = arxeio.errorString();
+    if (arxeio.error() == QFileDevice::WriteError || arxeio.error() == QFileDevice::ResourceError)
+        return arxh + QStringLiteral("η εγγραφή απέτυχε (το σύστημα λέει: %1).").arg(systhma);
+    return arxh + QStringLiteral("δεν ήταν δυνατό να γραφτεί στον φάκελο «%1» (το σύστημα λέει: %2).")
+        .arg(fakelos, systhma);
+}
+
+// Writes the whole content. A write that stops part-way (the disk filled)
+// returns the bytes it wrote without an error; the rest, tried once more,
+// fails with the reason.
+qint64 grapseOla(QSaveFile& arxeio, const QByteArray& periexomeno)
+{
+    qint64 grafthkan = 0;
+    while (grafthkan < periexomeno.size()) {
+        const qint64 n = arxeio.write(periexomeno.constData() + grafthkan, periexomeno.size() - grafthkan);
+        if (n <= 0)
+            break;
+        grafthkan += n;
+    }
+    return grafthkan;
 }
 
 } // namespace
+
+SaveFileGrafeas::SaveFileGrafeas(std::function<void(const QString&)> metaMetonomasia)
+    : metaMetonomasia_(std::move(metaMetonomasia))
+{
+}
 
 bool SaveFileGrafeas::grapse(const QList<EggrafhArxeiou>& arxeia, QString* error)
 {
@@ -246,19 +368,33 @@ bool SaveFileGrafeas::grapse(const QList<EggrafhArxeiou>& arxeia, QString* error
         // Unbuffered, so that a full disk fails the write itself: a buffered
         // write that fails while commit() flushes was seen to leave an empty
         // file renamed over the old one.
-        if (!arxeio->open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-            || arxeio->write(e.periexomeno) != e.periexomeno.size() || arxeio->error() != QFileDevice::NoError) {
+        if (!arxeio->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             orise(error, giatiDenGrafthke(e.diadromh, *arxeio));
+            return false;
+        }
+        const qint64 grafthkan = grapseOla(*arxeio, e.periexomeno);
+        if (grafthkan != e.periexomeno.size() || arxeio->error() != QFileDevice::NoError) {
+            orise(error, giatiDenGrafthke(e.diadromh, *arxeio, e.periexomeno.size() - grafthkan));
             arxeio->cancelWriting();
             return false; // the files opened so far are dropped, their old versions untouched
         }
         anoixta.push_back(std::move(arxeio));
     }
     for (std::size_t i = 0; i < anoixta.size(); ++i) {
+        const QString& diadromh = arxeia.at(static_cast<qsizetype>(i)).diadromh;
         if (!anoixta[i]->commit()) {
-            orise(error, giatiDenGrafthke(arxeia.at(static_cast<qsizetype>(i)).diadromh, *anoixta[i]));
+            QString giati = giatiDenGrafthke(diadromh, *anoixta[i]);
+            if (i > 0) {
+                QStringList ta;
+                for (std::size_t j = 0; j < i; ++j)
+                    ta << QStringLiteral("«%1»").arg(QFileInfo(arxeia.at(static_cast<qsizetype>(j)).diadromh).fileName());
+                giati += QStringLiteral(" Το %1 είχε ήδη αποθηκευτεί.").arg(ta.join(QStringLiteral(", ")));
+            }
+            orise(error, giati);
             return false;
         }
+        if (metaMetonomasia_)
+            metaMetonomasia_(diadromh);
     }
     return true;
 }

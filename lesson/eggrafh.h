@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 enum class KwdikopoihshEggrafhs { Windows1253, Utf8 };
@@ -49,8 +50,10 @@ struct EggrafhArxeiou {
     QByteArray periexomeno;
 };
 
-// Writes files; tests replace it. Either every file is written, or none is
-// changed and error says why, in Greek.
+// Writes files; tests replace it. Every file is written before any replaces
+// its old version, and they replace them in the order given: on an error
+// error says why, in Greek, and which files (the first ones) were replaced
+// already, if any.
 class GrafeasArxeiwn {
 public:
     virtual ~GrafeasArxeiwn() = default;
@@ -62,5 +65,11 @@ public:
 // error on the way leaves every old file whole.
 class SaveFileGrafeas final : public GrafeasArxeiwn {
 public:
+    // metaMetonomasia: called with each path once its file has replaced the
+    // old one (tests stop the writer there).
+    explicit SaveFileGrafeas(std::function<void(const QString&)> metaMetonomasia = {});
     bool grapse(const QList<EggrafhArxeiou>& arxeia, QString* error) override;
+
+private:
+    std::function<void(const QString&)> metaMetonomasia_;
 };

@@ -39,6 +39,22 @@ QString listaGrammwn(const QList<int>& grammes)
     return (grammes.size() == 1 ? QStringLiteral("λέξη ") : QStringLiteral("λέξεις ")) + s;
 }
 
+// The count of the rules file at the path as the drill reads it, 0 when there
+// is none.
+int plhuosKanonwnStoDisko(const QString& diadromh)
+{
+    if (!QFileInfo(diadromh).isFile())
+        return 0;
+    const auto bytes = readFileBytes(diadromh);
+    if (!bytes)
+        return 0;
+    const LessonText lt = decodeLessonBytes(*bytes);
+    Katastash k;
+    LineSource grammes = LineSource::fromText(lt.text);
+    DiabasmaKanonvn(k, grammes);
+    return k.AriumosKanonvn;
+}
+
 } // namespace
 
 Mathima::Mathima(QObject* parent) : QObject(parent) {}
@@ -162,7 +178,16 @@ bool Mathima::apouhkeysh(const QString& diadromh, GrafeasArxeiwn& grafeas, QStri
         const auto kanones = bytesKanonwn(error);
         if (!kanones)
             return false;
-        arxeia.append({kanonesPath, *kanones});
+        // The two files replace their old versions one after the other; a
+        // save stopped between them leaves one old file beside one new. Rules
+        // are only added at the end or taken from it, never renumbered: with
+        // more rules (or as many) the new kanones.txt goes first, so the old
+        // class file meets all its numbers; with fewer the class file goes
+        // first, as the old rules still hold every number the new one names.
+        if (plhuos(EidosPinaka::Kanones) >= plhuosKanonwnStoDisko(kanonesPath))
+            arxeia.prepend({kanonesPath, *kanones});
+        else
+            arxeia.append({kanonesPath, *kanones});
     }
     if (!grafeas.grapse(arxeia, error))
         return false;
@@ -459,12 +484,24 @@ QString giatiOxiAllaghAriumwn(const Mathima& m, const XrhseisKanonwn& alloi, con
         QStringList pou;
         if (!dikes.isEmpty())
             pou << QStringLiteral("σε αυτό το μάθημα, %1").arg(listaGrammwn(dikes));
-        pou << alloi.value(kanonas);
+        const QStringList allou = alloi.value(kanonas);
+        // A few class files a rule; the message has to fit a small screen.
+        constexpr qsizetype kArxeia = 3;
+        pou << allou.mid(0, kArxeia);
+        if (allou.size() > kArxeia)
+            pou << QStringLiteral("και σε άλλες %1 τάξεις").arg(allou.size() - kArxeia);
         if (!pou.isEmpty())
             logoi << QStringLiteral("Ο κανόνας %1 χρησιμοποιείται: %2.").arg(kanonas).arg(pou.join(QStringLiteral("· ")));
     }
     if (logoi.isEmpty())
         return {};
+    constexpr qsizetype kKanones = 5;
+    const qsizetype n = logoi.size();
+    if (n > kKanones) {
+        logoi = logoi.mid(0, kKanones);
+        logoi << (n - kKanones == 1 ? QStringLiteral("… και άλλος ένας κανόνας που χρησιμοποιείται.")
+                                    : QStringLiteral("… και άλλοι %1 κανόνες που χρησιμοποιούνται.").arg(n - kKanones));
+    }
     return QStringLiteral("Οι αριθμοί των κανόνων δεν αλλάζουν, γιατί τους χρησιμοποιούν λέξεις των τάξεων του "
                           "φακέλου:\n")
         + logoi.join(u'\n');

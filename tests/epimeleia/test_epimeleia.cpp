@@ -291,12 +291,12 @@ void TestEpimeleia::problemsFollowTheEdits()
              QStringLiteral("ΣΦΑΛΜΑ — Λέξη 7: λείπει η λάθος γραφή: «σωστή7», «», «2» — η ερώτηση θα δείξει κενό"));
     QVERIFY(keimena().at(1).startsWith(QStringLiteral("ΠΡΟΣΟΧΗ — Λέξη 10: ο κανόνας 9 δεν υπάρχει")));
     QVERIFY(f.w->findChild<QGroupBox*>("fraProblhmata")->title().contains(QStringLiteral("1 σφάλμα, 1 προειδοποίηση")));
-    // A rule no class file names any more is named in the rules' problems.
+    // Rules no class file names any more (1, 3 and 4) are one entry.
     f.epilogh(f.lejeis(), 0, 11);
     f.action("actDiagrafh")->trigger();
     f.w->ananewshProblhmatwn();
-    QVERIFY(keimena().contains(QStringLiteral("ΠΡΟΣΟΧΗ — Κανόνας 3: ο κανόνας 3 «Κανόνας τρία» δεν τον χρησιμοποιεί "
-                                              "καμία τάξη του φακέλου")));
+    QVERIFY(keimena().contains(QStringLiteral("ΠΡΟΣΟΧΗ — 3 κανόνες του φακέλου δεν χρησιμοποιούνται· δες την καρτέλα "
+                                              "Κανόνες")));
     QVERIFY(!keimena().join('\n').contains(QStringLiteral("Κανόνας 2:")));
     f.action("actAnairesh")->trigger();
     f.w->ananewshProblhmatwn();

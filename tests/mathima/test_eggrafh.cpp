@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -76,6 +77,24 @@ bool grapse(const QString& path, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+bool entolh(const QStringList& args)
+{
+    QProcess p;
+    p.start(args.first(), args.mid(1));
+    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// The reason of a failed save, without the names it quotes, is all Greek: no
+// English system text after it.
+void elegxeEllhnika(const QString& error)
+{
+    static const QRegularExpression onomata(QStringLiteral("«[^»]*»"));
+    QString logos = error;
+    logos.remove(onomata);
+    static const QRegularExpression latinika(QStringLiteral("[A-Za-z]{2,}"));
+    QVERIFY2(!logos.contains(latinika), qPrintable(error));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(KwdikopoihshEggrafhs)
@@ -96,6 +115,9 @@ private slots:
     void openAndSaveUnchanged();
     void failedSaveLeavesOldFiles();
     void fullAndReadOnlyDisk();
+    void saveErrorsSayWhatHappened();
+    void stoppedBetweenTheTwoFiles_data();
+    void stoppedBetweenTheTwoFiles();
 };
 
 void TestEggrafh::exactBytes()
@@ -356,11 +378,6 @@ void TestEggrafh::fullAndReadOnlyDisk()
     QTemporaryDir dir;
     const QString diskos = dir.filePath("diskos");
     QVERIFY(QDir().mkpath(diskos));
-    auto entolh = [](const QStringList& args) {
-        QProcess p;
-        p.start(args.first(), args.mid(1));
-        return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    };
     if (!entolh({"mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", diskos}))
         QSKIP("cannot mount a small tmpfs here");
     const auto telos = qScopeGuard([&] { entolh({"umount", diskos}); });
@@ -377,15 +394,168 @@ void TestEggrafh::fullAndReadOnlyDisk()
     QString error;
     const QByteArray neo(8 * 1024, 'n');
     QVERIFY(!grafeas.grapse({{tajh, neo}}, &error));
-    QVERIFY2(error.contains(QStringLiteral("γέμισε ο δίσκος")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("ο δίσκος γέμισε")), qPrintable(error));
+    elegxeEllhnika(error);
     QCOMPARE(periexomeno(tajh), QByteArray("old\r\n"));
     QCOMPARE(QDir(diskos).entryList(QDir::Files | QDir::Hidden).size(), 2); // no temporary file left
+
+    // A disk that fills in the middle of the write: the first part is
+    // written, the rest fails.
+    QVERIFY(QFile::remove(QDir(diskos).filePath("gemisma")));
+    {
+        QFile gemisma(QDir(diskos).filePath("gemisma"));
+        QVERIFY(gemisma.open(QIODevice::WriteOnly));
+        QVERIFY(gemisma.write(QByteArray(40 * 1024, 'x')) == 40 * 1024);
+    }
+    const QByteArray megalo(40 * 1024, 'm');
+    QVERIFY(!grafeas.grapse({{tajh, megalo}}, &error));
+    QVERIFY2(error.contains(QStringLiteral("ο δίσκος γέμισε πριν γραφτεί όλο")), qPrintable(error));
+    elegxeEllhnika(error);
+    QCOMPARE(periexomeno(tajh), QByteArray("old\r\n"));
+    QCOMPARE(QDir(diskos).entryList(QDir::Files | QDir::Hidden).size(), 2);
 
     QVERIFY(QFile::remove(QDir(diskos).filePath("gemisma")));
     QVERIFY(entolh({"mount", "-o", "remount,ro", diskos}));
     QVERIFY(!grafeas.grapse({{tajh, neo}}, &error));
-    QVERIFY2(error.startsWith(QStringLiteral("Το «Τάξη Α.txt» δεν αποθηκεύτηκε")), qPrintable(error));
+    QVERIFY2(error.startsWith(QStringLiteral("Το «Τάξη Α.txt» δεν αποθηκεύτηκε: ο φάκελος")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("μόνο για ανάγνωση")), qPrintable(error));
+    QVERIFY2(!error.contains(QStringLiteral("γέμισε")), qPrintable(error));
+    elegxeEllhnika(error);
     QCOMPARE(periexomeno(tajh), QByteArray("old\r\n"));
+}
+
+// A locked file, a folder mounted read-only, a folder the user may not write
+// and a name too long: each said as it is, in Greek, and the old file whole.
+void TestEggrafh::saveErrorsSayWhatHappened()
+{
+    QTemporaryDir dir;
+    const QString tajh = dir.filePath("Τάξη Α.txt");
+    QVERIFY(grapse(tajh, "old"));
+    SaveFileGrafeas grafeas;
+    QString error;
+    // A read-only file: mode 444 stops anyone but root; root is stopped by
+    // the immutable flag (where the file system has it).
+    QVERIFY(QFile::setPermissions(tajh, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const bool root = QFileInfo(tajh).isWritable();
+    const bool kleidwuhke = !root || entolh({"chattr", "+i", tajh});
+    const auto xekleidwma = qScopeGuard([&] {
+        if (root)
+            entolh({"chattr", "-i", tajh});
+        QFile::setPermissions(tajh, QFile::ReadOwner | QFile::WriteOwner);
+    });
+    if (kleidwuhke) {
+        QVERIFY(!grafeas.grapse({{tajh, "new"}}, &error));
+        QVERIFY2(error.contains(QStringLiteral("το αρχείο είναι μόνο για ανάγνωση")), qPrintable(error));
+        QVERIFY2(!error.contains(QStringLiteral("γέμισε")), qPrintable(error));
+        elegxeEllhnika(error);
+        QCOMPARE(periexomeno(tajh), QByteArray("old"));
+    } else {
+        qWarning("no read-only file here: mode 444 does not stop root, and chattr +i failed");
+    }
+
+    // A folder mounted read-only (a bind mount of the test's folder).
+    const QString mono = dir.filePath("mono");
+    QVERIFY(QDir().mkpath(mono));
+    if (root && entolh({"mount", "--bind", dir.path(), mono})) {
+        const auto telos = qScopeGuard([&] { entolh({"umount", mono}); });
+        if (entolh({"mount", "-o", "remount,bind,ro", mono})) {
+            QVERIFY(!grafeas.grapse({{QDir(mono).filePath("Τάξη Α.txt"), "new"}}, &error));
+            QVERIFY2(error.contains(QStringLiteral("είναι σε δίσκο μόνο για ανάγνωση")), qPrintable(error));
+            elegxeEllhnika(error);
+            QCOMPARE(periexomeno(tajh), QByteArray("old"));
+        }
+    } else {
+        qWarning("no read-only bind mount: only root may mount");
+    }
+
+    // A folder without the right to write in it (root has it everywhere).
+    const QString kleistos = dir.filePath("kleistos");
+    QVERIFY(QDir().mkpath(kleistos));
+    QVERIFY(QFile::setPermissions(kleistos, QFile::ReadOwner | QFile::ExeOwner));
+    if (!QFileInfo(kleistos).isWritable()) {
+        const auto anoigma = qScopeGuard(
+            [&] { QFile::setPermissions(kleistos, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+        QVERIFY(!grafeas.grapse({{QDir(kleistos).filePath("Τάξη Α.txt"), "new"}}, &error));
+        QVERIFY2(error.contains(QStringLiteral("δεν επιτρέπεται η εγγραφή στον φάκελο")), qPrintable(error));
+        elegxeEllhnika(error);
+    } else {
+        qWarning("no folder without the right to write: root may write in every folder, and Windows has no such mode");
+    }
+
+    // Too long a name: 265 characters, 521 bytes in UTF-8, beyond the 255
+    // bytes of a name on Linux and the 255 characters of Windows.
+    const QString makry = QStringLiteral("Τάξη ") + QString(256, QChar(0x03B1)) + QStringLiteral(".txt");
+    QVERIFY(!grafeas.grapse({{dir.filePath(makry), "new"}}, &error));
+    QVERIFY2(error.contains(QStringLiteral("το όνομα ή η διαδρομή του είναι πολύ μεγάλα")), qPrintable(error));
+    elegxeEllhnika(error);
+    QCOMPARE(periexomeno(tajh), QByteArray("old"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Τάξη Α.txt"});
+}
+
+// A save of both files stopped after the first has replaced its old version:
+// what the drill then reads from the folder is still a valid lesson, every
+// rule number of the class file standing in the rules file.
+void TestEggrafh::stoppedBetweenTheTwoFiles_data()
+{
+    QTest::addColumn<int>("kanonesPrin");
+    QTest::addColumn<int>("kanonesMeta");
+    QTest::addColumn<int>("neosKanonas"); // the rule the new row names
+    QTest::newRow("rules added, the new row names the last") << 3 << 6 << 6;
+    QTest::newRow("the last rules taken away") << 5 << 2 << 2;
+    QTest::newRow("as many rules, one text changed") << 3 << 3 << 3;
+}
+
+void TestEggrafh::stoppedBetweenTheTwoFiles()
+{
+    QFETCH(int, kanonesPrin);
+    QFETCH(int, kanonesMeta);
+    QFETCH(int, neosKanonas);
+    QTemporaryDir dir;
+    const QString tajh = dir.filePath("Τάξη Α.txt");
+    PinakasKeimenwn kanones(1);
+    for (int r = 1; r <= kanonesPrin; ++r)
+        kanones.append({"", QStringLiteral("κανόνας %1").arg(r), "π", ""});
+    QVERIFY(grapse(dir.filePath("kanones.txt"), *kanonikoiKanones(kanones, KwdikopoihshEggrafhs::Windows1253)));
+    // The old class file names the last rule it may.
+    const int palios = std::min(kanonesPrin, kanonesMeta);
+    QVERIFY(grapse(tajh, *kanonikhTajh("Τ", pinakasApo({{"", "ώρα", "όρα", QString::number(palios)}}),
+                                       KwdikopoihshEggrafhs::Windows1253)));
+    Mathima m;
+    QString error;
+    QVERIFY(m.anoigma(tajh, &error));
+    if (kanonesMeta > kanonesPrin) {
+        QList<GrammhPinaka> nea;
+        for (int r = kanonesPrin + 1; r <= kanonesMeta; ++r)
+            nea.append({"", QStringLiteral("νέος %1").arg(r), "π", ""});
+        m.eisagwgh(EidosPinaka::Kanones, kanonesPrin + 1, nea);
+    } else if (kanonesMeta < kanonesPrin) {
+        m.diagrafh(EidosPinaka::Kanones, kanonesMeta + 1, kanonesPrin - kanonesMeta);
+    } else {
+        m.orisePedio(EidosPinaka::Kanones, 1, 1, QStringLiteral("άλλο κείμενο"));
+    }
+    m.eisagwgh(EidosPinaka::Lejeis, 2, {{"", "μήλο", "μίλο", QString::number(neosKanonas)}});
+
+    QStringList metonomasies;
+    bool elegxthke = false;
+    SaveFileGrafeas grafeas([&](const QString& diadromh) {
+        metonomasies << QFileInfo(diadromh).fileName();
+        if (metonomasies.size() != 1)
+            return;
+        // Here a kill would leave the folder so.
+        const Diabasmeno t = diabase(periexomeno(tajh));
+        const int M = static_cast<int>(diabaseKanones(periexomeno(dir.filePath("kanones.txt"))).size()) - 1;
+        for (qsizetype r = 1; r < t.pinakas.size(); ++r)
+            QVERIFY2(numberFromText(t.pinakas[r][3]) <= M,
+                     qPrintable(QStringLiteral("row %1 names rule %2 of %3").arg(r).arg(t.pinakas[r][3]).arg(M)));
+        elegxthke = true;
+    });
+    QVERIFY2(m.apouhkeysh(tajh, grafeas, &error), qPrintable(error));
+    QVERIFY(elegxthke);
+    QCOMPARE(metonomasies.size(), 2);
+    QCOMPARE(metonomasies.first(),
+             kanonesMeta >= kanonesPrin ? QStringLiteral("kanones.txt") : QStringLiteral("Τάξη Α.txt"));
+    QCOMPARE(diabase(periexomeno(tajh)).pinakas.size(), 3);
+    QCOMPARE(diabaseKanones(periexomeno(dir.filePath("kanones.txt"))).size(), kanonesMeta + 1);
 }
 
 QTEST_GUILESS_MAIN(TestEggrafh)

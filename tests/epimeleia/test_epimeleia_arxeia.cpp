@@ -1,0 +1,194 @@
+// The lesson editor with files as teachers leave them: rules a folder of one
+// class does not use, refusals that must fit a small screen.
+#include "EllhnikaQt.h"
+#include "Lejiko.h"
+#include "Epimeleia.h"
+#include "ModeloPinaka.h"
+#include "eggrafh.h"
+#include "katastash.h"
+#include "skripto.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListView>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+void grapse(const QString& path, const QString& text)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(toWindows1253(text));
+}
+
+QStringList kanones(int n)
+{
+    QStringList l{QString::number(n)};
+    for (int r = 1; r <= n; ++r)
+        l << QStringLiteral("Κανόνας %1 για λέξεις που γράφονται έτσι κι όχι αλλιώς").arg(r)
+          << QStringLiteral("παράδειγμα%1").arg(r) << QString();
+    return l;
+}
+
+// An editor on a folder of one class; what it would show or ask is recorded.
+struct Fixture {
+    QTemporaryDir dir;
+    QString tajh;
+    Katastash k;
+    QStringList mhnymata;
+    QStringList erwthseis;
+    bool nai = true;
+    std::function<void(QWidget*, const QString&, const QString&)> mhnyma;
+    std::unique_ptr<Epimeleia> w;
+
+    // lines: the class file; rules: how many rules kanones.txt holds.
+    Fixture(const QStringList& lines, int plhuosKanonwn)
+    {
+        tajh = dir.filePath("Τάξη Α.txt");
+        grapse(tajh, crlf(lines));
+        grapse(dir.filePath("kanones.txt"), crlf(kanones(plhuosKanonwn)));
+        EpimeleiaSeams s;
+        s.mhnyma = [this](QWidget* parent, const QString& title, const QString& text) {
+            mhnymata << text;
+            if (mhnyma)
+                mhnyma(parent, title, text);
+        };
+        s.erwthsh = [this](QWidget*, const QString&, const QString& text, const QString&) {
+            erwthseis << text;
+            return nai;
+        };
+        s.allagesXwrisApouhkeysh = [](QWidget*, const QString&) { return EpimeleiaSeams::Apanthsh::Aporripsh; };
+        s.apouhkeyshWs = [](QWidget*, const QString&) { return QString(); };
+        s.anoigmaArxeiou = [](QWidget*, const QString&) { return QString(); };
+        s.epiloghFakelou = [](QWidget*, const QString&) { return QString(); };
+        s.lejiko = []() -> std::unique_ptr<Lejiko> { return nullptr; };
+        s.askhsh.erwthshOriou = [](QWidget*, const QString&, const QString&) { return QString(); };
+        s.askhsh.mhnyma = [this](QWidget*, const QString&, const QString& text) { mhnymata << text; };
+        s.askhsh.hxos = [] {};
+        w = std::make_unique<Epimeleia>(k, s);
+        w->show();
+        QVERIFY(w->anoigma(tajh));
+        w->ananewshProblhmatwn();
+    }
+    Mathima& m() { return w->mathima(); }
+    QTableView* kanonesView() { return w->findChild<QTableView*>("tblKanones"); }
+    QAction* action(const char* name) { return w->findChild<QAction*>(name); }
+    QStringList problhmata()
+    {
+        auto* lista = w->findChild<QListView*>("lstProblhmata");
+        QStringList l;
+        for (int i = 0; i < lista->model()->rowCount(); ++i)
+            l << lista->model()->index(i, 0).data().toString();
+        return l;
+    }
+};
+
+// Rows 1..n, row r naming rule kanonas(r).
+QStringList tajhMe(int n, const std::function<int(int)>& kanonas)
+{
+    QStringList lines{"Α΄ τάξη", QString::number(n)};
+    for (int r = 1; r <= n; ++r)
+        lines << QStringLiteral("σωστή%1,λάθος%1,%2,").arg(r).arg(kanonas(r));
+    return lines;
+}
+
+} // namespace
+
+class TestEpimeleiaArxeia : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::installTranslator(new EllhnikaQt(this)); }
+    void unusedRulesAreOneEntryAndAMark();
+    void refusalToRenumberFitsASmallScreen();
+};
+
+// A folder of one class that names 30 of its 40 rules: one entry for the ten
+// others, which leads to them, and the ten marked in the rules table.
+void TestEpimeleiaArxeia::unusedRulesAreOneEntryAndAMark()
+{
+    Fixture f(tajhMe(30, [](int r) { return r; }), 40);
+    const QStringList lista = f.problhmata();
+    QCOMPARE(lista.filter(QStringLiteral("δεν τον χρησιμοποιεί")), QStringList());
+    QCOMPARE(lista.filter(QStringLiteral("δεν χρησιμοποιούνται")),
+             QStringList{QStringLiteral("ΠΡΟΣΟΧΗ — 10 κανόνες του φακέλου δεν χρησιμοποιούνται· δες την καρτέλα "
+                                        "Κανόνες")});
+    auto* lstView = f.w->findChild<QListView*>("lstProblhmata");
+    const int i = static_cast<int>(lista.indexOf(lista.filter(QStringLiteral("δεν χρησιμοποιούνται")).first()));
+    emit lstView->clicked(lstView->model()->index(i, 0));
+    QCOMPARE(f.w->findChild<QTabWidget*>("tabPinakes")->currentIndex(), 1);
+    QCOMPARE(f.kanonesView()->currentIndex().row(), 30);
+
+    // The mark: rules 31..40 grey, slanted and saying why; 1..30 plain.
+    QAbstractItemModel* model = f.kanonesView()->model();
+    for (int r : {0, 29, 30, 39}) {
+        const bool axrhstos = r >= 30;
+        const QModelIndex cell = model->index(r, 0);
+        QCOMPARE(cell.data(Qt::FontRole).value<QFont>().italic(), axrhstos);
+        QCOMPARE(cell.data(Qt::ToolTipRole).toString().contains(QStringLiteral("δεν τον χρησιμοποιεί καμία τάξη")),
+                 axrhstos);
+        QCOMPARE(model->headerData(r, Qt::Vertical, Qt::ToolTipRole).isValid(), axrhstos);
+    }
+    // A row that names rule 35 takes its mark away; one unused rule left is
+    // named as the checker names it.
+    auto neaGrammh = [&](int kanonas) {
+        const int n = f.m().plhuos(EidosPinaka::Lejeis);
+        f.m().eisagwgh(EidosPinaka::Lejeis, n + 1,
+                       {{"", QStringLiteral("νέα%1").arg(kanonas), QStringLiteral("νεα%1").arg(kanonas),
+                         QString::number(kanonas)}});
+    };
+    neaGrammh(35);
+    f.w->ananewshProblhmatwn();
+    QVERIFY(!model->index(34, 0).data(Qt::FontRole).value<QFont>().italic());
+    QVERIFY(model->index(35, 0).data(Qt::FontRole).value<QFont>().italic());
+    QVERIFY(f.problhmata().contains(QStringLiteral("ΠΡΟΣΟΧΗ — 9 κανόνες του φακέλου δεν χρησιμοποιούνται· δες την "
+                                                   "καρτέλα Κανόνες")));
+    for (int r : {31, 32, 33, 34, 36, 37, 38, 39})
+        neaGrammh(r);
+    f.w->ananewshProblhmatwn();
+    QCOMPARE(f.problhmata().filter(QStringLiteral("χρησιμοποι")),
+             QStringList{QStringLiteral("ΠΡΟΣΟΧΗ — Κανόνας 40: ο κανόνας 40 «Κανόνας 40 για λέξεις που γράφονται "
+                                        "έτσι κι όχι αλλιώς» δεν τον χρησιμοποιεί καμία τάξη του φακέλου")});
+    QVERIFY(model->index(39, 0).data(Qt::FontRole).value<QFont>().italic());
+}
+
+// Deleting the first of 40 rules that the rows all name is refused; the
+// refusal names a few and counts the rest, and the real message box fits a
+// screen 768 pixels tall.
+void TestEpimeleiaArxeia::refusalToRenumberFitsASmallScreen()
+{
+    Fixture f(tajhMe(40, [](int r) { return r; }), 40);
+    int ypsos = 0;
+    f.mhnyma = [&](QWidget* parent, const QString& title, const QString& text) {
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            ypsos = box->frameGeometry().height();
+            box->close();
+        });
+        EpimeleiaSeams().withDefaults().mhnyma(parent, title, text);
+    };
+    f.w->findChild<QTabWidget*>("tabPinakes")->setCurrentIndex(1);
+    f.kanonesView()->setFocus();
+    f.kanonesView()->setCurrentIndex(f.kanonesView()->model()->index(0, 0));
+    f.action("actDiagrafh")->trigger();
+    QCOMPARE(f.m().plhuos(EidosPinaka::Kanones), 40);
+    QCOMPARE(f.mhnymata.size(), 1);
+    const QString keimeno = f.mhnymata.first();
+    QCOMPARE(keimeno.count(QStringLiteral("χρησιμοποιείται:")), 5);
+    QVERIFY2(keimeno.contains(QStringLiteral("… και άλλοι 35 κανόνες που χρησιμοποιούνται.")), qPrintable(keimeno));
+    QVERIFY(ypsos > 0);
+    QVERIFY2(ypsos <= 700, qPrintable(QString::number(ypsos)));
+}
+
+QTEST_MAIN(TestEpimeleiaArxeia)
+#include "test_epimeleia_arxeia.moc"

@@ -17,6 +17,8 @@ ensure_packages hunspell hunspell-el libhunspell-dev
 # The screen-reader test runs the program on Xvfb with a private session bus
 # and the AT-SPI registry, pressing keys.
 ensure_packages xvfb xauth dbus at-spi2-core python3-pyatspi xdotool
+# The spelled words are checked through a Greek speech synthesiser.
+ensure_packages espeak-ng sox
 
 BUILD_DIR=${BUILD_DIR:-build}
 JOBS=${JOBS:-$(nproc)}

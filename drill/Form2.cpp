@@ -4,8 +4,9 @@
 #include "accessible.h"
 #include "anagnwsh.h"
 #include "diafora.h"
-#include "ekfwnhsh.h"
 #include "controls.h"
+#include "ekfwnhsh.h"
+#include "grammata.h"
 #include "katastash.h"
 #include "moirasma.h"
 #include "twips.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -179,6 +181,9 @@ void Form2::ftiaxePlaisio()
     }
 
     Frame1 = opaqueFrame(this, "Frame1", 3240, 600, 975, 6735);
+    // The buttons say what they are; a screen reader would name their group
+    // before button 1 at every question.
+    useProgramAccessible(Frame1, QAccessible::Client);
     for (int i = 0; i < kLejeisErwthshs; ++i) {
         const QByteArray name = "Command" + QByteArray::number(i + 1);
         Command[i] = makeButton(Frame1, name.constData(), QString::number(i + 1), sans(13.5),
@@ -219,6 +224,8 @@ void Form2::ftiaxePlaisio()
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
+    cmdLista->installEventFilter(this);
+    cmdEnd->installEventFilter(this);
     onomataProsbashs();
 }
 
@@ -271,9 +278,36 @@ void Form2::onomataProsbashs()
 void Form2::diauesimaKoumpia(bool perimenei)
 {
     for (int i = 0; i < kLejeisErwthshs; ++i) {
-        Command[i]->setAccessibleDescription(perigrafhKoumpiouApanthshs(i + 1, perimenei));
+        Command[i]->setAccessibleDescription(perigrafhKoumpiouApanthshs(i + 1, perimenei, prwthErwthsh_));
         setAccessibleUnavailable(Command[i], !perimenei);
     }
+}
+
+// "ΕΠΟΜΕΝΟ" says `twra` when the focus lands on it next; once the focus
+// has left, only its name, with `meta` as its description, so that passing
+// it again does not say it all again.
+void Form2::eidhshEpomenou(const QString& twra, const QString& meta)
+{
+    cmdLista->setAccessibleDescription(QString());
+    cmdLista->setAccessibleName(twra);
+    epomenoPerigrafh_ = meta;
+    epomenoMeNea_ = true;
+}
+
+bool Form2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cmdLista && event->type() == QEvent::FocusOut && epomenoMeNea_) {
+        epomenoMeNea_ = false;
+        cmdLista->setAccessibleName(kEpomenhErwthsh);
+        cmdLista->setAccessibleDescription(epomenoPerigrafh_);
+    } else if (watched == cmdEnd && event->type() == QEvent::FocusIn) {
+        // Under the rule panel "ΤΕΛΟΣ" is still reached with Tab: it shows
+        // where Enter presses it.
+        cmdEnd->raise();
+    } else if (watched == cmdEnd && event->type() == QEvent::FocusOut) {
+        fraKanonas->raise();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // The start-up runs while this window is still hidden: its dialogs belong
@@ -330,6 +364,8 @@ bool Form2::Form_Load()
                           : kKanonesAdiavastoi.arg(describeFileError(sfalmaKanonwn)));
     }
 
+    // The opening says what a sighted pupil sees at once.
+    eidhshEpomenou(onomaEpomenouStoAnoigma(tajh.Titlos, oloklhromenes), QString());
     // Enter on the fresh window deals the first question.
     cmdLista->setFocus();
     return true;
@@ -341,7 +377,6 @@ void Form2::cmdLista_Click()
         return;
     jevacimo();
     fraKanonas->hide();
-    cmdEnd->setEnabled(true);
     cmdArxikh->show();
     lblBres->show();
     k_.AnamonhApanthshs = 1;
@@ -359,7 +394,10 @@ void Form2::cmdLista_Click()
         Command[i]->setAccessibleName(onomaKoumpiouApanthshs(i + 1, lejeis[i]));
     }
     diauesimaKoumpia(true);
+    prwthErwthsh_ = false;
+    epomenoMeNea_ = false;
     cmdLista->setAccessibleName(kEpomenhErwthsh);
+    cmdLista->setAccessibleDescription(QString());
     // The focus leaves "ΕΠΟΜΕΝΟ" before it hides: else it would pass
     // through "Αρχική Σελίδα" on its way, and a screen reader say so.
     Command[0]->setFocus();
@@ -401,8 +439,13 @@ void Form2::Ajiologhsh()
     QStringList kanonas;
     if (fraKanonas->isVisibleTo(this))
         kanonas = {lblKanonas->text(), lblParadeigma->text(), lblEjairesh->text()};
-    cmdLista->setAccessibleName(onomaEpomenouMetaApanthsh(swsta, k_.SosthLejh, kanonas, k_.Sostes, k_.Lauh,
-                                                          YpologismosBaumoy(k_.Sostes, k_.Lauh)));
+    const int baumos = YpologismosBaumoy(k_.Sostes, k_.Lauh);
+    const QString apotelesma = ProtashApotelesmatos(swsta, k_.UeshLauous, k_.SosthLejh, lauos);
+    eidhshEpomenou(onomaEpomenouMetaApanthsh(apotelesma, kanonas, k_.Sostes, k_.Lauh, baumos),
+                   apotelesma + u' ' + baumologia(k_.Sostes, k_.Lauh, baumos));
+    // The score, for a pupil leaving: the window and what it shows go.
+    cmdEnd->setAccessibleDescription(baumologia(k_.Sostes, k_.Lauh, baumos));
+    cmdArxikh->setAccessibleDescription(baumologia(k_.Sostes, k_.Lauh, baumos));
     cmdLista->show();
     cmdLista->setFocus();
 }
@@ -429,8 +472,6 @@ void Form2::EmfanisiKanona()
 
     cmdArxikh->hide();
     fraKanonas->show();
-    // "ΤΕΛΟΣ" lies under the panel: not even the keyboard may reach it.
-    cmdEnd->setEnabled(false);
     const qsizetype L1 = kanonas[1].size();
     const qsizetype L3 = kanonas[3].size();
     setPointSize(lblKanonas, L1 <= 112 ? 14 : 12);

@@ -54,11 +54,15 @@ protected:
     // The digit keys 1..9, main row or keypad, press the answer button of
     // that number.
     void keyPressEvent(QKeyEvent* event) override;
+    // "ΕΠΟΜΕΝΟ" keeps its long news for the one focus move that brings it;
+    // "ΤΕΛΟΣ" comes above the rule panel while it has the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ftiaxePlaisio();
     void onomataProsbashs();
     void diauesimaKoumpia(bool perimenei);
+    void eidhshEpomenou(const QString& twra, const QString& meta);
     QWidget* goneasDialogou();
 
     void jevacimo();
@@ -100,4 +104,10 @@ private:
 
     std::array<EmphasisLabel*, 9> Lejh{};
     std::array<QPushButton*, 9> Command{};
+
+    // What a screen reader hears: whether a question was dealt yet, and the
+    // description "ΕΠΟΜΕΝΟ" takes once the focus has left it.
+    bool prwthErwthsh_ = true;
+    bool epomenoMeNea_ = false;
+    QString epomenoPerigrafh_;
 };

@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -30,6 +31,16 @@ void ellhnikaOnomata(QDialog* dialog)
     }
 }
 
+// A screen reader says "<ENTER>" as "less than ENTER greater than": the
+// prompt as it is meant, for the ear; the screen keeps its text.
+QString proforikh(const QString& keimeno)
+{
+    QString s = keimeno;
+    s.replace(QStringLiteral("<ENTER>"), QStringLiteral("Enter"));
+    s.replace(QStringLiteral(" ."), QStringLiteral("."));
+    return s.simplified();
+}
+
 } // namespace
 
 std::unique_ptr<QInputDialog> makeLimitPrompt(QWidget* parent, const QString& prompt, const QString& title)
@@ -49,7 +60,11 @@ std::unique_ptr<QInputDialog> makeLimitPrompt(QWidget* parent, const QString& pr
         label->setWordWrap(true);
         // The dialog's layout sizes it from its contents.
         label->setMinimumWidth(520);
+        label->setAccessibleName(proforikh(prompt));
     }
+    // The field takes the focus and is named by the prompt.
+    for (QLineEdit* line : dialog->findChildren<QLineEdit*>())
+        line->setAccessibleName(proforikh(prompt));
     ellhnikaOnomata(dialog.get());
     return dialog;
 }

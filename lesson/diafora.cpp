@@ -240,12 +240,26 @@ std::vector<bool> shmadiaEythygrammishs(const QString& sosth, const QString& lau
 
 } // namespace
 
-TextRanges DiaforesLejhs(const QString& sosth, const QString& lauos)
+namespace {
+
+// The marks of DiaforesLejhs before they are widened to whole characters,
+// with the alignment they came from (common start and end included, as
+// letters kept); no alignment when the forms were beyond the budget.
+struct Epilogh {
+    std::vector<bool> shmadia;
+    Eythygrammish zeygh;
+    bool xwrisEythygrammish = false;
+    qsizetype arxh = 0, telos = 0; // the common start and end
+};
+
+Epilogh epilogh(const QString& sosth, const QString& lauos)
 {
     const qsizetype n = sosth.size();
     const qsizetype m = lauos.size();
+    Epilogh e;
+    e.shmadia.assign(n, false);
     if (n == 0 || sosth == lauos)
-        return {};
+        return e;
 
     qsizetype arxh = 0;
     while (arxh < n && arxh < m && sosth.at(arxh) == lauos.at(arxh))
@@ -253,14 +267,18 @@ TextRanges DiaforesLejhs(const QString& sosth, const QString& lauos)
     qsizetype telos = 0;
     while (telos < n - arxh && telos < m - arxh && sosth.at(n - 1 - telos) == lauos.at(m - 1 - telos))
         ++telos;
+    e.arxh = arxh;
+    e.telos = telos;
 
-    std::vector<bool> shmadia(n, false);
+    std::vector<bool>& shmadia = e.shmadia;
     const std::vector<Eythygrammish> enallaktikes = eythygrammiseis(sosth, arxh, n - telos, lauos, arxh, m - telos);
     if (enallaktikes.empty()) { // over the budget
+        e.xwrisEythygrammish = true;
         if (n - telos > arxh)
             std::fill(shmadia.begin() + arxh, shmadia.begin() + (n - telos), true);
         else
             shmadePerisso(sosth, shmadia, arxh, lauos.at(arxh));
+        return e;
     }
 
     // Of the equal-cost alignments, the one that marks fewest letters the
@@ -268,6 +286,7 @@ TextRanges DiaforesLejhs(const QString& sosth, const QString& lauos)
     // letters aligned with their like), then fewest letters in all: "βοειθώ"
     // for "βοηθώ" marks "η", not "οη".
     std::pair<qsizetype, qsizetype> kalytero{-1, -1};
+    const Eythygrammish* dialegmenh = nullptr;
     for (const Eythygrammish& zeygh : enallaktikes) {
         std::vector<bool> idia(n, true);
         for (const Zeygos& z : zeygh)
@@ -282,11 +301,21 @@ TextRanges DiaforesLejhs(const QString& sosth, const QString& lauos)
         if (kalytero.first < 0 || baros < kalytero) {
             kalytero = baros;
             shmadia = std::move(auta);
+            dialegmenh = &zeygh;
         }
     }
+    for (qsizetype i = 0; i < arxh; ++i)
+        e.zeygh.push_back({Bhma::Idio, i, i});
+    e.zeygh.insert(e.zeygh.end(), dialegmenh->begin(), dialegmenh->end());
+    for (qsizetype i = telos; i > 0; --i)
+        e.zeygh.push_back({Bhma::Idio, n - i, m - i});
+    return e;
+}
 
-    olaGrammata(sosth, shmadia);
-    TextRanges tmhmata;
+TextRanges tmhmata(const std::vector<bool>& shmadia)
+{
+    const qsizetype n = qsizetype(shmadia.size());
+    TextRanges ranges;
     for (qsizetype i = 0; i < n;) {
         if (!shmadia[i]) {
             ++i;
@@ -295,9 +324,96 @@ TextRanges DiaforesLejhs(const QString& sosth, const QString& lauos)
         const qsizetype apo = i;
         while (i < n && shmadia[i])
             ++i;
-        tmhmata.append({apo, i - apo});
+        ranges.append({apo, i - apo});
     }
-    return tmhmata;
+    return ranges;
+}
+
+// Greek letters written two and said as one sound or as a pair that a
+// pupil learns together; a mark on the first ("ρολόι") or a diaeresis on the
+// second parts them.
+bool digrammo(QChar prwto, QChar deytero)
+{
+    static const QStringList zeygh{QStringLiteral("αι"), QStringLiteral("ει"), QStringLiteral("οι"),
+                                   QStringLiteral("υι"), QStringLiteral("ου"), QStringLiteral("αυ"),
+                                   QStringLiteral("ευ"), QStringLiteral("ηυ")};
+    const Gramma a = analysh(prwto.toLower());
+    const Gramma b = analysh(deytero.toLower());
+    if (!a.shmadia.isEmpty() || b.shmadia.contains(QChar(0x0308)))
+        return false;
+    return zeygh.contains(QString(a.bash) + b.bash);
+}
+
+// The first character of `keimeno` after its combining marks at `i`.
+qsizetype metaShmadia(const QString& keimeno, qsizetype i)
+{
+    while (i < keimeno.size() && keimeno.at(i).category() == QChar::Mark_NonSpacing)
+        ++i;
+    return i;
+}
+
+} // namespace
+
+TextRanges DiaforesLejhs(const QString& sosth, const QString& lauos)
+{
+    Epilogh e = epilogh(sosth, lauos);
+    olaGrammata(sosth, e.shmadia);
+    return tmhmata(e.shmadia);
+}
+
+QList<ZeygosDiaforas> ZeygaDiaforwn(const QString& sosth, const QString& lauos)
+{
+    Epilogh e = epilogh(sosth, lauos);
+    std::vector<bool>& shmadia = e.shmadia;
+    const qsizetype n = sosth.size();
+    const qsizetype m = lauos.size();
+    // A marked half of a pair of letters marks the pair ("ε" of "ει" is
+    // said "έψιλον γιώτα"), the combining marks of each letter with it.
+    for (qsizetype i = 0; i < n; ++i) {
+        const qsizetype j = metaShmadia(sosth, i + 1);
+        if (j < n && digrammo(sosth.at(i), sosth.at(j))
+            && std::any_of(shmadia.begin() + i, shmadia.begin() + j + 1, [](bool b) { return b; })) {
+            std::fill(shmadia.begin() + i, shmadia.begin() + metaShmadia(sosth, j + 1), true);
+        }
+    }
+    olaGrammata(sosth, shmadia);
+
+    QList<ZeygosDiaforas> zeygh;
+    for (const TextRange& r : tmhmata(shmadia)) {
+        ZeygosDiaforas z{r, {}};
+        if (e.xwrisEythygrammish) {
+            z.lauos = {e.arxh, m - e.telos - e.arxh};
+            zeygh.append(z);
+            continue;
+        }
+        // The letters of the misspelled form aligned with the marked ones,
+        // and those it adds among them or beside them.
+        qsizetype apo = -1, ews = -1, prin = 0;
+        for (const Zeygos& b : e.zeygh) {
+            const bool mesa = b.bhma == Bhma::PerisseyeiSthLauos
+                                  ? b.s >= r.start && b.s <= r.start + r.length
+                                  : b.bhma != Bhma::LeipeiSthLauos && b.s >= r.start && b.s < r.start + r.length;
+            if (b.bhma != Bhma::LeipeiSthLauos && b.s < r.start)
+                prin = b.l + 1;
+            if (!mesa)
+                continue;
+            if (apo < 0)
+                apo = b.l;
+            ews = b.l + 1;
+        }
+        if (apo < 0) {
+            z.lauos = {prin, 0};
+        } else {
+            // Whole characters as the reader sees them.
+            std::vector<bool> osa(m, false);
+            std::fill(osa.begin() + apo, osa.begin() + ews, true);
+            olaGrammata(lauos, osa);
+            const TextRanges olo = tmhmata(osa);
+            z.lauos = olo.isEmpty() ? TextRange{apo, ews - apo} : olo.front();
+        }
+        zeygh.append(z);
+    }
+    return zeygh;
 }
 
 QString emphasisedRichText(const QString& text, const TextRanges& ranges)

@@ -41,6 +41,19 @@ using TextRanges = QList<TextRange>;
 // whole differing middle marked.
 TextRanges DiaforesLejhs(const QString& sosth, const QString& lauos);
 
+// A differing part of the correct spelling and the part of the misspelled
+// form in its place (empty where the misspelled form lacks it).
+struct ZeygosDiaforas {
+    TextRange sosth;
+    TextRange lauos;
+    friend bool operator==(const ZeygosDiaforas&, const ZeygosDiaforas&) = default;
+};
+
+// The marks of DiaforesLejhs from the same alignment, for saying the mistake:
+// each widened to whole pairs of letters said together ("ει", "ου", "αυ"...;
+// a diaeresis parts them), with what the misspelled form shows in its place.
+QList<ZeygosDiaforas> ZeygaDiaforwn(const QString& sosth, const QString& lauos);
+
 // The text as Qt rich text for a label set to Qt::RichText: HTML-escaped,
 // blanks kept as they are, each range in <u><b>...</b></u> so that it keeps
 // the label's own colour and font. Ranges outside the text are cut to it.

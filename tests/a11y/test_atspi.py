@@ -194,13 +194,16 @@ def check_tree(window, where):
             check(role not in TOP_LEVEL_ROLES, f"{label} holds controls but has the role of a window")
 
 
-def answer_buttons(window):
+def answer_buttons(window, spelled=None):
+    """Number -> (word, description); the spelling of each in `spelled`."""
     buttons = {}
     for obj in walk(window):
         if obj.getRole() == pyatspi.ROLE_PUSH_BUTTON:
-            m = re.fullmatch(r"([1-9]), (.+)", obj.name)
+            m = re.fullmatch(r"([1-9]), ([^:]+)(?:: (.+))?", obj.name)
             if m:
                 buttons[int(m.group(1))] = (m.group(2), obj.description)
+                if spelled is not None:
+                    spelled[int(m.group(1))] = m.group(3) or ""
     return buttons
 
 
@@ -213,31 +216,47 @@ def word_labels(window):
     return words
 
 
-def deal(window):
-    """Return on ΕΠΟΜΕΝΟ: button 1 takes the focus and says its number and word."""
+# The names a spelling gives each letter, with its marks.
+LETTER = re.compile(r"(κεφαλαίο )?(τελικό |μεσαίο )?[\u0370-\u03ff]+( με (διαλυτικά|τόνο)( και τόνο)?)?")
+
+
+def deal(window, first=False):
+    """Return on ΕΠΟΜΕΝΟ: button 1 takes the focus and says its number, its
+    word and the word's letters."""
     key("Return")
     name, description = yield from next_focus(lambda n, d: n.startswith("1, "), "button 1 after a deal")
     words = word_labels(window)
-    buttons = answer_buttons(window)
+    spelled = {}
+    buttons = answer_buttons(window, spelled)
     check(sorted(buttons) == list(range(1, 10)), f"nine answer buttons with number and word: {buttons}")
     check(len(words) == 9, f"nine word labels named by their word: {words}")
-    check(name == f"1, {words.get(1)}", f"button 1 says {name!r}, word 1 shows {words.get(1)!r}")
+    check(name.startswith(f"1, {words.get(1)}: "), f"button 1 says {name!r}, word 1 shows {words.get(1)!r}")
     for p, (word, desc) in buttons.items():
         check(word == words.get(p), f"button {p} says {word!r}, word {p} shows {words.get(p)!r}")
         check(word in WRONG or word in CORRECT, f"button {p} says {word!r}, a word of the lesson")
-        check("λάθος" in desc, f"button {p} waiting for an answer says what it does: {desc!r}")
+        letters = spelled[p].split(", ")
+        check(len(letters) == len(word) and all(LETTER.fullmatch(x) for x in letters),
+              f"button {p} spells {word!r} letter by letter: {spelled[p]!r}")
+        # What the buttons do is said once, on button 1 of the first question.
+        check(bool(desc) == (first and p == 1), f"button {p} says no more than it must: {desc!r}")
     wrong = [p for p, w in words.items() if w in WRONG]
     check(len(wrong) == 1, f"one misspelled word among {words}")
     return wrong[0] if wrong else 1, words
 
 
 def answered(expected_parts):
-    """After an answer ΕΠΟΜΕΝΟ takes the focus and says the result, the counts and the grade."""
+    """After an answer ΕΠΟΜΕΝΟ takes the focus and says, once, the result,
+    the mistake, the counts and the grade, the rule; in that order."""
     name, description = yield from next_focus(
         lambda n, d: "Επόμενη ερώτηση" in n + d and "βαθμός" in n + d, "ΕΠΟΜΕΝΟ after an answer")
     said = name + " " + description
+    check(not description, f"ΕΠΟΜΕΝΟ says the result once, not again as its description: {description!r}")
+    at = 0
     for part in expected_parts:
-        check(part in said, f"after the answer ΕΠΟΜΕΝΟ says {said!r}: no {part!r}")
+        found = said.find(part, at)
+        check(found >= 0, f"after the answer ΕΠΟΜΕΝΟ says {said!r}: no {part!r} after {said[:at]!r}")
+        at = max(at, found)
+    return name
 
 
 def scenario(program):
@@ -274,31 +293,48 @@ def scenario(program):
     check(dialogs, "the limit prompt on the accessibility bus")
     for window in dialogs:
         check_tree(window, "limit prompt")
+    # Its field is read without the brackets of "<ENTER>".
+    check(any("πάτα Enter." in n and "<" not in n for n, _, _ in focus_events[-3:]),
+          f"the limit prompt read as meant: {focus_events[-3:]}")
     key("Return")
 
     # The drill window, ΕΠΟΜΕΝΟ focused.
     yield from focus_new_window(program, "the drill window", prompt)
-    yield from wait_for(lambda: any(n == "Επόμενη ερώτηση" for n, _, _ in focus_events), "focus on ΕΠΟΜΕΝΟ")
+    # The opening says the class and its size.
+    opening = f"Τάξη δοκιμής, {len(ROWS)} λέξεις. Πάτα Επόμενη ερώτηση."
+    yield from wait_for(lambda: any(n == opening for n, _, _ in focus_events), "focus on ΕΠΟΜΕΝΟ, the opening said")
     yield 300
     drill = yield from wait_for(
         lambda: next((w for w in showing_window(app) if "Εξάσκηση" in w.name), None), "the drill window")
     check_tree(drill, "fresh drill window")
 
     # A wrong answer opens the rule panel.
-    misspelled, words = yield from deal(drill)
+    misspelled, words = yield from deal(drill, first=True)
     check_tree(drill, "question waiting")
     key(str(misspelled % 9 + 1))
-    yield from answered(["Λάθος", f"«{WRONG.get(words.get(misspelled), '?')}»", RULE[0], RULE[1], RULE[2],
-                         "Σωστές: 0", "λάθος: 1", "βαθμός: 0"])
+    correct = WRONG.get(words.get(misspelled), "?")
+    yield from answered([f"Λάθος: η σωστή γραφή είναι «{correct}»: ", ", όχι ", "Σωστές 0, λάθος 1, βαθμός 0.",
+                         RULE[0], RULE[1], RULE[2], "Επόμενη ερώτηση"])
     yield 300
     for p, (_, desc) in answer_buttons(drill).items():
         check("δεν περιμένει" in desc, f"button {p} after the answer says it is unavailable: {desc!r}")
     check_tree(drill, "wrong answer, rule panel open")
+    # ΤΕΛΟΣ, under the panel, is still reached, and says the score; passing
+    # ΕΠΟΜΕΝΟ again says its name, the result as its description, no rule.
+    key("Tab")
+    name, description = yield from next_focus(lambda n, d: n == "Τέλος", "Tab from ΕΠΟΜΕΝΟ to ΤΕΛΟΣ")
+    check(description == "Σωστές 0, λάθος 1, βαθμός 0.", f"ΤΕΛΟΣ says the score: {description!r}")
+    key("shift+Tab")
+    name, description = yield from next_focus(lambda n, d: "Επόμενη" in n, "Shift+Tab back to ΕΠΟΜΕΝΟ")
+    check(name == "Επόμενη ερώτηση" and description.startswith("Λάθος") and RULE[0] not in description,
+          f"ΕΠΟΜΕΝΟ passed again says {name!r} ({description!r})")
 
-    # A right answer.
+    # A right answer names the mistake too.
     misspelled, words = yield from deal(drill)
     key(str(misspelled))
-    yield from answered(["Σωστά!", "Σωστές: 1", "λάθος: 1", "βαθμός: 5"])
+    shown = words.get(misspelled, "?")
+    yield from answered([f"Σωστά! Η λέξη {misspelled} ήταν γραμμένη «{shown}»· σωστά «{WRONG.get(shown, '?')}»: ",
+                         "Σωστές 1, λάθος 1, βαθμός 5.", "Επόμενη ερώτηση"])
     yield 300
     check_tree(drill, "right answer")
 

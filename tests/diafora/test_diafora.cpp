@@ -137,6 +137,26 @@ void TestDiafora::anyPairGivesValidMarks()
             oria.setPosition(r.start + r.length);
             QVERIFY2(arxh && oria.isAtBoundary(), qPrintable(sosth + u'/' + lauos + u' ' + marked));
         }
+
+        // The parts said aloud hold every mark, in order and apart, each with
+        // a part of the misspelled form that lies in it, in the same order.
+        const QList<ZeygosDiaforas> zeygh = ZeygaDiaforwn(sosth, lauos);
+        const QString pou = sosth + u'/' + lauos + u' ' + marked;
+        QCOMPARE(zeygh.isEmpty(), ranges.isEmpty());
+        qsizetype telosS = -1, telosL = 0;
+        for (const ZeygosDiaforas& z : zeygh) {
+            QVERIFY2(z.sosth.start > telosS && z.sosth.length > 0, qPrintable(pou));
+            QVERIFY2(z.lauos.start >= telosL && z.lauos.length >= 0
+                         && z.lauos.start + z.lauos.length <= lauos.size(), qPrintable(pou));
+            telosS = z.sosth.start + z.sosth.length;
+            telosL = z.lauos.start + z.lauos.length;
+            QVERIFY2(telosS <= sosth.size(), qPrintable(pou));
+        }
+        for (const TextRange& r : ranges) {
+            QVERIFY2(std::any_of(zeygh.begin(), zeygh.end(), [&](const ZeygosDiaforas& z) {
+                         return z.sosth.start <= r.start && r.start + r.length <= z.sosth.start + z.sosth.length;
+                     }), qPrintable(pou));
+        }
     }
 }
 

@@ -258,6 +258,9 @@ void TestForm2StartUp::realPrompt()
     auto* line = dialog->findChild<QLineEdit*>();
     QVERIFY(line);
     QCOMPARE(line->text(), QString());
+    // A screen reader hears the key's name, not the brackets around it.
+    QCOMPARE(line->accessibleName(), QStringLiteral("Γράψε με μικρά την τελευταία λέξη για την καρτέλα που έμαθες. "
+                                                    "Αν θέλεις να επαναλάβεις όλες τις λέξεις της τάξης πάτα Enter."));
     line->setFocus();
     for (const QChar c : typed) // keyClicks is ASCII-only
         QTest::sendKeyEvent(QTest::KeyAction::Click, line, Qt::Key_unknown, QString(c), Qt::NoModifier);

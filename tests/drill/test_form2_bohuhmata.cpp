@@ -4,6 +4,8 @@
 
 #include "EmphasisLabel.h"
 #include "controls.h"
+#include "diafora.h"
+#include "grammata.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -27,6 +29,7 @@ private slots:
     void everyControlHasAGreekName_data();
     void everyControlHasAGreekName();
     void labelsReadTheirContent();
+    void theMistakeIsSaid();
 };
 
 namespace {
@@ -299,10 +302,13 @@ void TestForm2Aids::everyControlHasAGreekName_data()
     QTest::addColumn<QStringList>("among"); // names that must be among the shown controls
 
     QTest::newRow("fresh window") << "fresh"
-                                  << QStringList{"1", "9", "κενό", "0", "13", "Τάξη δοκιμής", "Επόμενη ερώτηση",
+                                  << QStringList{"1", "9", "κενό", "0", "13", "Τάξη δοκιμής",
+                                                 "Τάξη δοκιμής, 12 λέξεις. Πάτα Επόμενη ερώτηση.",
                                                  "Αρχική σελίδα", "Τέλος", "Κουμπιά απάντησης",
                                                  "Λέξεις της ερώτησης", "Βαθμολογία", "ΣΩΣΤΕΣ", "ΛΕΞΕΙΣ"};
-    QTest::newRow("waiting") << "waiting" << QStringList{"Βρες το λάθος", "λάθος4", "4, λάθος4", "9, σωστή9"};
+    QTest::newRow("waiting") << "waiting" << QStringList{"Βρες το λάθος", "λάθος4",
+                                                 "4, λάθος4: λάμδα, άλφα με τόνο, θήτα, όμικρον, σίγμα, 4",
+                                                 "9, σωστή9: σίγμα, ωμέγα, σίγμα, ταυ, ήτα με τόνο, 9"};
     QTest::newRow("right answer") << "right" << QStringList{"Εικόνα: σωστή απάντηση", "σωστή4", "10"};
     QTest::newRow("wrong answer, panel open")
         << "panel" << QStringList{"Εικόνα: λάθος απάντηση", "σωστή4", "Κανόνας ορθογραφίας", kOneRule[1],
@@ -368,17 +374,25 @@ void TestForm2Aids::labelsReadTheirContent()
     QCOMPARE(says("Lejh_2"), (QStringList{"κενό", "Λέξη 3"}));
     QCOMPARE(says("Command3"), (QStringList{"3", "Καμία ερώτηση δεν περιμένει απάντηση"}));
     QVERIFY(unavailable(3));
-    QCOMPARE(accessible(d.form->findChild<QWidget*>("Frame1"))->role(), QAccessible::Grouping);
+    // Their frame is no group a screen reader names before button 1 each time.
+    QCOMPARE(accessible(d.form->findChild<QWidget*>("Frame1"))->role(), QAccessible::Client);
+    // The opening says the class and its size.
+    QCOMPARE(says("cmdLista"), (QStringList{"Τάξη δοκιμής, 12 λέξεις. Πάτα Επόμενη ερώτηση.", ""}));
+    QCOMPARE(says("cmdEnd"), (QStringList{"Τέλος", ""}));
 
     d.deal(3);
+    QCOMPARE(says("cmdLista"), (QStringList{"Επόμενη ερώτηση", ""}));
     for (int p = 1; p <= 9; ++p) {
         const QString word = d.text(QStringLiteral("Lejh_%1").arg(p - 1));
         QVERIFY(!word.isEmpty());
         QCOMPARE(says(QStringLiteral("Lejh_%1").arg(p - 1)), (QStringList{word, QStringLiteral("Λέξη %1").arg(p)}));
-        QCOMPARE(says(QStringLiteral("Command%1").arg(p)),
-                 (QStringList{QStringLiteral("%1, %2").arg(p).arg(word), QStringLiteral("Πάτα το, αν η λέξη %1 έχει το λάθος").arg(p)}));
+        const QStringList button = says(QStringLiteral("Command%1").arg(p));
+        QVERIFY2(button.at(0).startsWith(QStringLiteral("%1, %2: ").arg(p).arg(word)), qPrintable(button.at(0)));
+        // What the buttons do is said once, on the first.
+        QCOMPARE(button.at(1).isEmpty(), p != 1);
         QVERIFY(!unavailable(p));
     }
+    QCOMPARE(says("Command3").at(0), QStringLiteral("3, λάθος3: λάμδα, άλφα με τόνο, θήτα, όμικρον, σίγμα, 3"));
     QCOMPARE(QApplication::focusWidget(), d.button("Command1"));
     // The label's text through the text interface, as a review reads it.
     QAccessibleTextInterface* text = accessible(d.label("Lejh_2"))->textInterface();
@@ -393,21 +407,52 @@ void TestForm2Aids::labelsReadTheirContent()
     QCOMPARE(says("lblParadeigma"), (QStringList{kOneRule[2], "Παραδείγματα"}));
     QCOMPARE(says("lblEjairesh"), (QStringList{kOneRule[3], "Εξαιρέσεις"}));
     QCOMPARE(QApplication::focusWidget(), d.button("cmdLista"));
-    QCOMPARE(says("cmdLista").at(0),
-             QStringLiteral("Λάθος: η σωστή γραφή είναι «σωστή3». Κανόνας: Το -ος γράφεται με όμικρον. "
-                            "Παραδείγματα: ο δρόμος, ο φίλος. Εξαιρέσεις: το φως. "
-                            "Σωστές: 0, λάθος: 1, βαθμός: 0. Επόμενη ερώτηση"));
+    const QString result = ProtashApotelesmatos(false, 3, QStringLiteral("σωστή3"), QStringLiteral("λάθος3"));
+    QVERIFY(result.startsWith(QStringLiteral("Λάθος: η σωστή γραφή είναι «σωστή3»: ")));
+    // The result, the score, then the rule, which moving on skips.
+    QCOMPARE(says("cmdLista"),
+             (QStringList{result + QStringLiteral(" Σωστές 0, λάθος 1, βαθμός 0. Κανόνας: Το -ος γράφεται με όμικρον. "
+                                                  "Παραδείγματα: ο δρόμος, ο φίλος. Εξαιρέσεις: το φως. Επόμενη ερώτηση"),
+                          QString()}));
+    // The score stays where a pupil who leaves passes.
+    QCOMPARE(says("cmdEnd"), (QStringList{"Τέλος", "Σωστές 0, λάθος 1, βαθμός 0."}));
     QVERIFY(unavailable(1));
     QVERIFY(unavailable(9));
+
+    // Said once: the focus passing again hears the name, the result is its description.
+    d.button("cmdEnd")->setFocus();
+    QCOMPARE(says("cmdLista"), (QStringList{"Επόμενη ερώτηση", result + QStringLiteral(" Σωστές 0, λάθος 1, βαθμός 0.")}));
+    d.button("cmdLista")->setFocus();
+    QCOMPARE(says("cmdLista").at(0), QStringLiteral("Επόμενη ερώτηση"));
 
     // The next question replaces what the labels read; a right answer
     // opens no rule.
     d.deal({9, 8, 7, 6, 5, 4, 3, 2, 1}, 1);
     QCOMPARE(says("Lejh_0").at(0), QStringLiteral("λάθος9"));
     QCOMPARE(says("Lejh_2").at(0), QStringLiteral("σωστή7"));
-    QCOMPARE(says("cmdLista").at(0), QStringLiteral("Επόμενη ερώτηση"));
+    QCOMPARE(says("cmdLista"), (QStringList{"Επόμενη ερώτηση", ""}));
+    QCOMPARE(says("Command1").at(1), QString());
     d.answer(1);
-    QCOMPARE(says("cmdLista").at(0), QStringLiteral("Σωστά! Σωστές: 1, λάθος: 1, βαθμός: 5. Επόμενη ερώτηση"));
+    QCOMPARE(says("cmdLista").at(0),
+             ProtashApotelesmatos(true, 1, QStringLiteral("σωστή9"), QStringLiteral("λάθος9"))
+                 + QStringLiteral(" Σωστές 1, λάθος 1, βαθμός 5. Επόμενη ερώτηση"));
+    QCOMPARE(says("cmdArxikh"), (QStringList{"Αρχική σελίδα", "Σωστές 1, λάθος 1, βαθμός 5."}));
+}
+
+// What the result says of the mistake is what the emphasis shows.
+void TestForm2Aids::theMistakeIsSaid()
+{
+    DrillFixture d;
+    lessonWith(d, QStringLiteral("δουλειά"), QStringLiteral("δουλιά"));
+    QVERIFY(d.load());
+    d.deal({1, 2, 3, 4, 6, 5, 7, 8, 9}, 6);
+    QCOMPARE(accessible(d.button("Command6"))->text(QAccessible::Name),
+             QStringLiteral("6, δουλιά: δέλτα, όμικρον, ύψιλον, λάμδα, γιώτα, άλφα με τόνο"));
+    d.answer(6);
+    QVERIFY2(accessible(d.button("cmdLista"))->text(QAccessible::Name).startsWith(QStringLiteral(
+                 "Σωστά! Η λέξη 6 ήταν γραμμένη «δουλιά»· σωστά «δουλειά»: έψιλον γιώτα, όχι γιώτα. Σωστές 1,")),
+             qPrintable(accessible(d.button("cmdLista"))->text(QAccessible::Name)));
+    QCOMPARE(correctSpelling(d, 6)->emphasis(), DiaforesLejhs(QStringLiteral("δουλειά"), QStringLiteral("δουλιά")));
 }
 
 QTEST_MAIN(TestForm2Aids)

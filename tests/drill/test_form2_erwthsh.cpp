@@ -317,7 +317,14 @@ void TestForm2Questions::panelSizes()
         QWidget* top = d.form->childAt(under->mapTo(d.form, under->rect().center()));
         QVERIFY2(top == panel || panel->isAncestorOf(top), name);
     }
-    QVERIFY(!d.button("cmdEnd")->isEnabled());
+    // Yet the keyboard reaches it, and it shows above the panel while it has the focus.
+    QPushButton* end = d.button("cmdEnd");
+    QVERIFY(end->isEnabled());
+    end->setFocus();
+    QCOMPARE(d.form->childAt(end->mapTo(d.form, end->rect().center())), end);
+    d.button("cmdLista")->setFocus();
+    QWidget* top = d.form->childAt(end->mapTo(d.form, end->rect().center()));
+    QVERIFY(top == panel || panel->isAncestorOf(top));
 }
 
 void TestForm2Questions::panelSizesAreSetOnEveryOpening()
@@ -372,7 +379,7 @@ void TestForm2Questions::ruleNumbers()
     QCOMPARE(d.beeps, 1);
     QCOMPARE(d.shown("fraKanonas"), !shown.isEmpty());
     QCOMPARE(d.shown("cmdArxikh"), shown.isEmpty());
-    QCOMPARE(d.button("cmdEnd")->isEnabled(), shown.isEmpty());
+    QVERIFY(d.button("cmdEnd")->isEnabled());
     if (!shown.isEmpty())
         QCOMPARE(d.text("lblKanonas"), shown);
 }

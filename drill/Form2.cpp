@@ -1,6 +1,7 @@
 #include "Form2.h"
 
 #include "EmphasisLabel.h"
+#include "FylakasApanthshs.h"
 #include "accessible.h"
 #include "anagnwsh.h"
 #include "diafora.h"
@@ -218,6 +219,13 @@ void Form2::ftiaxePlaisio()
     for (int i = 0; i < kLejeisErwthshs; ++i)
         connect(Command[i], &QPushButton::clicked, this, [this, i] { Command_Click(i + 1); });
 
+    // Only presses the pupil chose reach the buttons.
+    fylakas_ = new FylakasApanthshs(seams_.rologi, this);
+    for (QPushButton* koumpi : Command)
+        fylakas_->fylaje(koumpi, true);
+    for (QPushButton* koumpi : {cmdLista, cmdArxikh, cmdEnd})
+        fylakas_->fylaje(koumpi, false);
+
     // Tab runs down the answer buttons, then along the bottom row.
     QList<QWidget*> tabOrder(Command.begin(), Command.end());
     tabOrder << cmdLista << cmdArxikh << cmdEnd;
@@ -402,6 +410,7 @@ void Form2::cmdLista_Click()
     // through "Αρχική Σελίδα" on its way, and a screen reader say so.
     Command[0]->setFocus();
     cmdLista->hide();
+    fylakas_->neaErwthsh();
 }
 
 void Form2::jevacimo()
@@ -508,7 +517,7 @@ void Form2::keyPressEvent(QKeyEvent* event)
     const int n = event->key() - Qt::Key_0;
     // Shift is allowed for layouts that give the digits only with it.
     const Qt::KeyboardModifiers other = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    if (n < 1 || n > kLejeisErwthshs || other != Qt::NoModifier) {
+    if (n < 1 || n > kLejeisErwthshs || other != Qt::NoModifier || FylakasApanthshs::epanalhpsh(event)) {
         QWidget::keyPressEvent(event);
         return;
     }

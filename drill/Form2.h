@@ -7,6 +7,7 @@
 #include <array>
 
 class EmphasisLabel;
+class FylakasApanthshs;
 class QCloseEvent;
 class QFrame;
 class QKeyEvent;
@@ -52,7 +53,7 @@ protected:
     // Closing the window through its title bar ends the program, as "ΤΕΛΟΣ" does.
     void closeEvent(QCloseEvent* event) override;
     // The digit keys 1..9, main row or keypad, press the answer button of
-    // that number.
+    // that number; a held key does not.
     void keyPressEvent(QKeyEvent* event) override;
     // "ΕΠΟΜΕΝΟ" keeps its long news for the one focus move that brings it;
     // "ΤΕΛΟΣ" comes above the rule panel while it has the focus.
@@ -73,6 +74,7 @@ private:
 
     Katastash& k_;
     DrillSeams seams_;
+    FylakasApanthshs* fylakas_ = nullptr;
 
     QFrame* fraKanonas = nullptr;
     QPushButton* cmdArxikh = nullptr;

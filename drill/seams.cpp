@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <chrono>
+
 namespace {
 
 // Pupils read these: larger than the desktop's default text.
@@ -116,5 +118,10 @@ DrillSeams DrillSeams::withDefaults() const
         seams.hxos = mistakeSound();
     if (!seams.telos)
         seams.telos = [] { QCoreApplication::exit(0); };
+    if (!seams.rologi)
+        seams.rologi = [] {
+            using namespace std::chrono;
+            return qint64(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+        };
     return seams;
 }

@@ -22,6 +22,8 @@ struct DrillSeams {
     std::function<void()> hxos;
     // Ends the program at once ("ΤΕΛΟΣ", or closing the drill window).
     std::function<void()> telos;
+    // A monotonic clock in milliseconds: how long ago the question came.
+    std::function<qint64()> rologi;
 
     // Fills every empty member with the real behaviour.
     DrillSeams withDefaults() const;

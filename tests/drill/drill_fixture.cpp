@@ -64,6 +64,7 @@ bool DrillFixture::load(const QString& answer)
     seams.mhnyma = [this](QWidget*, const QString& title, const QString& text) { messages.append({title, text}); };
     seams.hxos = hxos ? hxos : [this] { ++beeps; };
     seams.telos = [this] { ++ends; };
+    seams.rologi = [this] { return nyn; };
     form = new Form2(k, seams);
     if (!form->Form_Load())
         return false;

@@ -64,6 +64,8 @@ struct DrillFixture {
     // When set, the window's sound after a wrong answer instead of counting beeps.
     std::function<void()> hxos;
     int ends = 0;
+    // The window's clock, in milliseconds; it moves only when a test moves it.
+    qint64 nyn = 0;
     QPointer<Form2> form;
 };
 

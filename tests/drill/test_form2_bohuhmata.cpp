@@ -289,6 +289,7 @@ void TestForm2Aids::keyboardOnlyRound()
     QTest::keyClick(window, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(d.k.AnamonhApanthshs, 1);
     QCOMPARE(QApplication::focusWidget(), d.button("Command1"));
+    d.nyn += 1000; // the words read
     QTest::keyClick(window, Qt::Key_Return);
     QCOMPARE(d.k.Apanthsh, 1);
     QCOMPARE(d.text("lblMetrhthsLauos"), QStringLiteral("1"));

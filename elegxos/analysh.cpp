@@ -307,6 +307,22 @@ AnaforaArxeiou ElegxosTajhs(const QString& diadromh, const QByteArray& bytes, co
                 if (auto p = megethosLejhs(f, c == 1))
                     add(arf, B::Prosoxh, E::MegalhLejh, QStringLiteral("η %1 %2 %3").arg(QString::fromUtf8(onomata[c]), eis(f), *p));
         }
+        // A spreadsheet's CSV puts its cells in quotes; the format has no
+        // quoting (a field cannot hold a comma), so the drill shows them.
+        {
+            QStringList meEisagwgika;
+            for (int c = 1; c <= 3; ++c) {
+                const QString f = pedio(g, c).trimmed();
+                if (f.startsWith(u'"') || f.endsWith(u'"'))
+                    meEisagwgika << eis(pedio(g, c));
+            }
+            if (!meEisagwgika.isEmpty() && !akatalavistiko)
+                add(ar, B::Prosoxh, E::Eisagwgika,
+                    QStringLiteral("%1 %2 σε εισαγωγικά (\"): οι μαθητές θα δουν τα εισαγωγικά· στο αρχείο της "
+                                   "τάξης τα πεδία γράφονται χωρίς εισαγωγικά")
+                        .arg(meEisagwgika.size() == 1 ? QStringLiteral("το πεδίο") : QStringLiteral("τα πεδία"),
+                             meEisagwgika.join(QStringLiteral(", ")) + QStringLiteral(" είναι")));
+        }
         if (!kenh(swsth) && swsth.trimmed() == lauos.trimmed() && !akatalavistiko)
             add(ar, B::Sfalma, E::IdiesGrafes,
                 QStringLiteral("η λάθος γραφή είναι ίδια με τη σωστή: %1 — ο μαθητής δεν θα βρει λάθος λέξη")

@@ -40,6 +40,7 @@ enum class EidosProblhmatos {
     AriumosSanLejh,
     IdiesGrafes,
     KenaSthLejh,
+    Eisagwgika,
     DiplhLejh,
     KenosKanonas,
     KanonasOxiAriumos,

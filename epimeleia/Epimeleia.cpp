@@ -282,15 +282,8 @@ void Epimeleia::ftiaxePlaisio()
     diataxh->setContentsMargins(10, 8, 10, 6);
     diataxh->setSpacing(8);
 
-    lblShmeiwseis = new QLabel;
-    lblShmeiwseis->setObjectName(QStringLiteral("lblShmeiwseis"));
-    lblShmeiwseis->setWordWrap(true);
-    lblShmeiwseis->setTextFormat(Qt::PlainText);
-    lblShmeiwseis->setMargin(6);
-    lblShmeiwseis->setStyleSheet(QStringLiteral("QLabel { background: #fff4d6; border: 1px solid #e0c070; "
-                                                "border-radius: 3px; color: #3d3000; }"));
-    lblShmeiwseis->hide();
-    diataxh->addWidget(lblShmeiwseis);
+    ftiaxeShmeiwseis();
+    diataxh->addWidget(fraShmeiwseis);
 
     auto* grammhTitlou = new QHBoxLayout;
     auto* lblTitlos = new QLabel(QStringLiteral("&Τίτλος:"));
@@ -433,12 +426,6 @@ void Epimeleia::enhmerwshKatastashs()
     tabPinakes->setTabText(1, QStringLiteral("Κανόνες του φακέλου (%1)").arg(kanones));
 }
 
-void Epimeleia::deixeShmeiwseis(const QStringList& shmeiwseis)
-{
-    lblShmeiwseis->setText(shmeiwseis.join(u'\n'));
-    lblShmeiwseis->setVisible(!shmeiwseis.isEmpty());
-}
-
 void Epimeleia::ananewshProblhmatwn()
 {
     xronometro_->stop();
@@ -449,6 +436,7 @@ void Epimeleia::ananewshProblhmatwn()
     analysh_[1] = mathima_.ekdoshKanonwn();
     deixeProblhmata();
     panelProtasewn->ananewsh();
+    ananewshShmeiwsewn();
 }
 
 void Epimeleia::deixeProblhmata()

@@ -6,10 +6,13 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 class ModeloPinaka;
 class PanelProtasewn;
 class QAction;
 class QLabel;
+class QPushButton;
 class QLineEdit;
 class QListView;
 class QModelIndex;
@@ -65,7 +68,13 @@ private:
     QTableView* ftiaxePinaka(ModeloPinaka* modelo, const char* onoma, bool kanones);
     void enhmerwshTitlou();
     void enhmerwshKatastashs();
-    void deixeShmeiwseis(const QStringList& shmeiwseis);
+    // The notice above the table: what the file as it was holds that the
+    // table cannot show, fields in quotes, a reading one row a line.
+    void ftiaxeShmeiwseis();
+    void deixeShmeiwseis(const QStringList& shmeiwseis, const QByteArray& bytes = {});
+    void ananewshShmeiwsewn();
+    void afaireshEisagwgikwn();
+    void anagnwshAnaGrammhs();
     void deixeProblhmata();
     void epiloghProblhmatos(const QModelIndex& index);
     bool rwthseGiaAllages();
@@ -99,7 +108,19 @@ private:
     ModeloPinaka* modeloLejewn_ = nullptr;
     ModeloPinaka* modeloKanonwn_ = nullptr;
     QLineEdit* txtTitlos = nullptr;
+    QWidget* fraShmeiwseis = nullptr;
     QLabel* lblShmeiwseis = nullptr;
+    QPushButton* cmdEisagwgika = nullptr;
+    QPushButton* cmdAnaGrammh = nullptr;
+    QPushButton* cmdKrathsh = nullptr;
+    QPushButton* cmdEpanafora = nullptr;
+    QStringList shmeiwseis_;
+    // The file's rows read one a line, while that is on offer; the undo
+    // stack's index before and after it was taken, while it may be left.
+    std::optional<QList<GrammhPinaka>> anaGrammh_;
+    int prinAnaGrammh_ = -1;
+    int metaAnaGrammh_ = -1;
+    int plhuosPrinAnaGrammh_ = 0;
     QWidget* fraEyresh = nullptr;
     QLineEdit* txtEyresh = nullptr;
     QLabel* lblEyresh = nullptr;

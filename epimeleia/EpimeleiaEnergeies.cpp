@@ -114,7 +114,7 @@ bool Epimeleia::anoigma(const QString& diadromh)
     stoiba_->clear();
     ypologismosXrhsewn();
     shmeiwseis << problhmataArxeiou(mathima_.arxeioTajhs, bytes, mathima_);
-    deixeShmeiwseis(shmeiwseis);
+    deixeShmeiwseis(shmeiwseis, bytes);
     // The table shows first; the problems follow after the pause.
     problhmata_.clear();
     modeloProblhmatwn_->orise(nullptr);
@@ -204,11 +204,8 @@ bool Epimeleia::apouhkeyshWs()
                                QStringLiteral("Αντικατάσταση")))
             return false;
     }
-    const QString palioFakelos = mathima_.fakelos;
     if (!grapse(info.absoluteFilePath()))
         return false;
-    if (QDir::cleanPath(palioFakelos) != QDir::cleanPath(mathima_.fakelos))
-        deixeShmeiwseis({});
     ypologismosXrhsewn();
     ananewshProblhmatwn();
     return true;
@@ -243,6 +240,12 @@ bool Epimeleia::grapse(const QString& diadromh)
         return false;
     }
     stoiba_->setClean();
+    // The notice speaks of the files as they are now: what the old file held
+    // that the table could not show is gone with it.
+    QStringList shmeiwseis;
+    if (!onomaTajhs(QFileInfo(diadromh).fileName()))
+        shmeiwseis << shmeiwshOnomatosTajhs();
+    deixeShmeiwseis(shmeiwseis);
     enhmerwshTitlou();
     statusBar()->showMessage(QStringLiteral("Αποθηκεύτηκε: %1").arg(QDir::toNativeSeparators(diadromh)), 6000);
     return true;
@@ -480,6 +483,15 @@ void Epimeleia::eyresh(bool epomenh)
 
 void Epimeleia::dokimh()
 {
+    // Said first: the drill would ask for the limit word before it found out.
+    const int lejeis = mathima_.plhuos(EidosPinaka::Lejeis);
+    if (lejeis < 9) {
+        seams_.mhnyma(this, QStringLiteral("Δοκιμή"),
+                      QStringLiteral("Η άσκηση χρειάζεται τουλάχιστον 9 λέξεις για μία ερώτηση· το μάθημα έχει %1. "
+                                     "Προσθέστε %2 ακόμη για να το δοκιμάσετε.")
+                          .arg(plhuosLejewn(lejeis, EidosPinaka::Lejeis), plhuosLejewn(9 - lejeis, EidosPinaka::Lejeis)));
+        return;
+    }
     // The drill reads files: the lesson as it is now goes into a folder of its
     // own, which lives as long as the drill window.
     auto fakelos = std::make_shared<QTemporaryDir>();

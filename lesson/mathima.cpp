@@ -59,6 +59,12 @@ int plhuosKanonwnStoDisko(const QString& diadromh)
 
 Mathima::Mathima(QObject* parent) : QObject(parent) {}
 
+QString shmeiwshOnomatosTajhs()
+{
+    return QStringLiteral("Η άσκηση δείχνει μόνο αρχεία με όνομα «Τάξη….txt» (π.χ. «Τάξη Γ.txt»)· για να το βρουν "
+                          "οι μαθητές, αποθηκεύστε το με τέτοιο όνομα («Αποθήκευση ως»).");
+}
+
 QString Mathima::arxeioKanonwn() const
 {
     return QDir(fakelos).filePath(QStringLiteral("kanones.txt"));
@@ -123,8 +129,7 @@ bool Mathima::anoigma(const QString& diadromh, QString* error, QStringList* note
     const QFileInfo info(diadromh);
     QStringList shmeiwseis;
     if (!onomaTajhs(info.fileName()))
-        shmeiwseis << QStringLiteral("Η άσκηση δείχνει μόνο αρχεία με όνομα «Τάξη….txt» (π.χ. «Τάξη Γ.txt»)· για να "
-                                     "το βρουν οι μαθητές, αποθηκεύστε το με τέτοιο όνομα («Αποθήκευση ως»).");
+        shmeiwseis << shmeiwshOnomatosTajhs();
     const int K = std::max(k.Grammh - 1, 0);
     if (!k.Pedio.isEmpty() || (K + 1 < k.Pinakas.size() && !k.Pinakas[K + 1][1].isEmpty()))
         shmeiwseis << QStringLiteral("Στο τέλος του αρχείου μένει μισή λέξη, που η άσκηση δεν διαβάζει· δεν "
@@ -528,4 +533,54 @@ QList<GrammhPinaka> apoTSV(const QString& keimeno)
         grammes.append(g);
     }
     return grammes;
+}
+
+std::optional<QList<GrammhPinaka>> anagnwshAnaGrammh(const QByteArray& bytes)
+{
+    const LessonText lt = decodeLessonBytes(bytes);
+    const QStringList grammes = splitLines(lt.text);
+    QList<GrammhPinaka> seires;
+    bool allh = false; // some line's commas are not three
+    for (qsizetype i = 2; i < grammes.size(); ++i) {
+        const QString& grammh = grammes.at(i);
+        if (grammh.trimmed().isEmpty())
+            continue;
+        QStringList pedia = grammh.split(u',');
+        if (pedia.size() > 1 && pedia.last().trimmed().isEmpty())
+            pedia.removeLast(); // the comma that ends the last field
+        if (pedia.size() > 3)
+            return std::nullopt;
+        allh = allh || grammh.count(u',') != 3;
+        GrammhPinaka g;
+        for (qsizetype c = 0; c < pedia.size(); ++c)
+            g[c + 1] = pedia.at(c).normalized(QString::NormalizationForm_C);
+        seires.append(g);
+    }
+    if (!allh || seires.isEmpty())
+        return std::nullopt;
+    return seires;
+}
+
+bool meEisagwgika(const QString& pedio)
+{
+    const QString t = pedio.trimmed();
+    return t.startsWith(u'"') || t.endsWith(u'"');
+}
+
+QString xwrisEisagwgika(const QString& pedio)
+{
+    if (!meEisagwgika(pedio))
+        return pedio;
+    QString t = pedio.trimmed();
+    const bool prin = t.startsWith(u'"');
+    const bool meta = t.size() > 1 && t.endsWith(u'"');
+    if (prin && meta) {
+        t = t.mid(1, t.size() - 2);
+        t.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    } else if (prin) {
+        t.remove(0, 1);
+    } else {
+        t.chop(1);
+    }
+    return t;
 }

@@ -102,6 +102,10 @@ private:
     quint64 apouhkeymenoiKanones_ = 0;
 };
 
+// What the editor tells about a class file whose name the start window
+// will not list.
+QString shmeiwshOnomatosTajhs();
+
 // One edit of a lesson that can be undone.
 class Allagh {
 public:
@@ -135,3 +139,15 @@ QString giatiOxiAllaghAriumwn(const Mathima& m, const XrhseisKanonwn& alloi, con
 // and paste. Missing cells are empty, extra ones dropped.
 QString seTSV(const QList<GrammhPinaka>& grammes);
 QList<GrammhPinaka> apoTSV(const QString& keimeno);
+
+// The class file read one row a line: each line after the title and the
+// count is a row, its fields split at the commas, missing ones empty (a row
+// that lost a field stays where it was instead of shifting every later one).
+// Nothing when a line holds more than three fields (then it is not rows a
+// line) or when the reading is the drill's own.
+std::optional<QList<GrammhPinaka>> anagnwshAnaGrammh(const QByteArray& bytes);
+
+// Spreadsheet quoting taken off a field: "σπίτι" becomes σπίτι, and a
+// doubled quote inside it one quote. Other text as it is.
+QString xwrisEisagwgika(const QString& pedio);
+bool meEisagwgika(const QString& pedio);

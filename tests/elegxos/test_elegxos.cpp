@@ -259,6 +259,12 @@ void TestElegxos::classFiles_data()
                                         << QStringList{"γραμμή 9: ΠΡΟΣΟΧΗ|«λέξη3»|γραμμή 5"};
     QTest::newRow("blank around a word") << arxeio(tajh(allagh(2, QStringLiteral(" λέξη2,λάθος2,3,")))) << true
                                          << QStringList{"γραμμή 4: ΠΡΟΣΟΧΗ|« λέξη2»"};
+    QTest::newRow("fields in quotes, as a spreadsheet's CSV has them")
+        << arxeio(tajh(allagh(2, QStringLiteral("\"λέξη2\",\"λάθος2\",3,")))) << true
+        << QStringList{"γραμμή 4: ΠΡΟΣΟΧΗ|«\"λέξη2\"», «\"λάθος2\"»|θα δουν τα εισαγωγικά"};
+    QTest::newRow("one field in quotes")
+        << arxeio(tajh(allagh(5, QStringLiteral("λέξη5,λάθος5,\"3\",")))) << true
+        << QStringList{"γραμμή 7: ΠΡΟΣΟΧΗ|το πεδίο «\"3\"» είναι σε εισαγωγικά", "γραμμή 7: ΠΡΟΣΟΧΗ|δεν είναι αριθμός"};
     QTest::newRow("fields in the wrong order")
         << arxeio(tajh(allagh(3, QStringLiteral("1,λέξη3,λάθος3,")))) << true
         << QStringList{"γραμμή 5: ΣΦΑΛΜΑ|«1»", "γραμμή 5: ΠΡΟΣΟΧΗ|«λάθος3»"};

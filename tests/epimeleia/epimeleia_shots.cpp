@@ -26,7 +26,10 @@ bool small = false;
 
 void save(QWidget* widget, const QString& path)
 {
-    QApplication::processEvents();
+    // A notice shown above the table is laid out over a few rounds of
+    // layout requests (its label, its frame, the window).
+    for (int i = 0; i < 4; ++i)
+        QApplication::processEvents();
     QImage image = widget->grab().toImage();
     // A palette of 256 colours keeps the README's pictures small.
     if (small)

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QUndoStack>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -22,6 +24,12 @@
 #include <QtTest>
 
 namespace {
+
+QByteArray periexomeno(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 void grapse(const QString& path, const QString& text)
 {
@@ -47,6 +55,7 @@ struct Fixture {
     QStringList mhnymata;
     QStringList erwthseis;
     bool nai = true;
+    int erwthseisOriou = 0;
     std::function<void(QWidget*, const QString&, const QString&)> mhnyma;
     std::unique_ptr<Epimeleia> w;
 
@@ -71,7 +80,10 @@ struct Fixture {
         s.anoigmaArxeiou = [](QWidget*, const QString&) { return QString(); };
         s.epiloghFakelou = [](QWidget*, const QString&) { return QString(); };
         s.lejiko = []() -> std::unique_ptr<Lejiko> { return nullptr; };
-        s.askhsh.erwthshOriou = [](QWidget*, const QString&, const QString&) { return QString(); };
+        s.askhsh.erwthshOriou = [this](QWidget*, const QString&, const QString&) {
+            ++erwthseisOriou;
+            return QString();
+        };
         s.askhsh.mhnyma = [this](QWidget*, const QString&, const QString& text) { mhnymata << text; };
         s.askhsh.hxos = [] {};
         w = std::make_unique<Epimeleia>(k, s);
@@ -82,6 +94,14 @@ struct Fixture {
     Mathima& m() { return w->mathima(); }
     QTableView* kanonesView() { return w->findChild<QTableView*>("tblKanones"); }
     QAction* action(const char* name) { return w->findChild<QAction*>(name); }
+    QPushButton* koumpi(const char* name) { return w->findChild<QPushButton*>(name); }
+    QString notice() { return w->findChild<QLabel*>("lblShmeiwseis")->text(); }
+    bool noticeShown() { return w->findChild<QWidget*>("fraShmeiwseis")->isVisible(); }
+    QStringList grammh(int r)
+    {
+        return {m().pedio(EidosPinaka::Lejeis, r, 1), m().pedio(EidosPinaka::Lejeis, r, 2),
+                m().pedio(EidosPinaka::Lejeis, r, 3)};
+    }
     QStringList problhmata()
     {
         auto* lista = w->findChild<QListView*>("lstProblhmata");
@@ -110,6 +130,9 @@ private slots:
     void initTestCase() { QApplication::installTranslator(new EllhnikaQt(this)); }
     void unusedRulesAreOneEntryAndAMark();
     void refusalToRenumberFitsASmallScreen();
+    void quotedFieldsAreToldAndTakenOff();
+    void rowsReadOneALine();
+    void tryWithFewerThanNineWordsSaysSoFirst();
 };
 
 // A folder of one class that names 30 of its 40 rules: one entry for the ten
@@ -188,6 +211,99 @@ void TestEpimeleiaArxeia::refusalToRenumberFitsASmallScreen()
     QVERIFY2(keimeno.contains(QStringLiteral("… και άλλοι 35 κανόνες που χρησιμοποιούνται.")), qPrintable(keimeno));
     QVERIFY(ypsos > 0);
     QVERIFY2(ypsos <= 700, qPrintable(QString::number(ypsos)));
+}
+
+// A class file from a spreadsheet's CSV: the notice and the checker's list say
+// the pupils will see the quotes; one click, one undo step, takes them off.
+void TestEpimeleiaArxeia::quotedFieldsAreToldAndTakenOff()
+{
+    QStringList lines = tajhMe(10, [](int) { return 1; });
+    lines[3] = QStringLiteral("\"σπίτι\",\"σπήτι\",\"1\",");
+    lines[6] = QStringLiteral("\"το \"\"καλό\"\" παιδί\",το καλό πεδί,1,");
+    Fixture f(lines, 1);
+    QVERIFY(f.noticeShown());
+    QVERIFY2(f.notice().contains(QStringLiteral("ΠΡΟΣΟΧΗ: 2 λέξεις έχουν πεδία σε εισαγωγικά (π.χ. «\"σπίτι\"»): οι "
+                                                "μαθητές θα δουν τα εισαγωγικά")),
+             qPrintable(f.notice()));
+    QCOMPARE(f.problhmata().filter(QStringLiteral("θα δουν τα εισαγωγικά")).size(), 2);
+    QVERIFY(f.koumpi("cmdEisagwgika")->isVisible());
+    const int prin = f.w->stoiba()->index();
+    f.koumpi("cmdEisagwgika")->click();
+    QCOMPARE(f.grammh(2), (QStringList{"σπίτι", "σπήτι", "1"}));
+    QCOMPARE(f.grammh(5), (QStringList{"το \"καλό\" παιδί", "το καλό πεδί", "1"}));
+    QCOMPARE(f.grammh(1), (QStringList{"σωστή1", "λάθος1", "1"}));
+    QVERIFY(!f.noticeShown());
+    QCOMPARE(f.problhmata().filter(QStringLiteral("εισαγωγικά")), QStringList());
+    QCOMPARE(f.w->stoiba()->index(), prin + 1);
+    f.action("actAnairesh")->trigger();
+    QCOMPARE(f.grammh(2).first(), QStringLiteral("\"σπίτι\""));
+}
+
+// A row that lost its rule shifts every later one; read one row a line, the
+// rows come back, the half row kept with an empty rule. The teacher may
+// leave it (the drill's reading again) or keep it, and the notice after the
+// save speaks of the file as saved.
+void TestEpimeleiaArxeia::rowsReadOneALine()
+{
+    QStringList lines = tajhMe(12, [](int r) { return r % 2; });
+    lines[4] = QStringLiteral("σωστή3,λάθος3,"); // the rule is missing
+    Fixture f(lines, 1);
+    // The drill's reading: from row 3 on the fields have slipped.
+    QCOMPARE(f.grammh(3), (QStringList{"σωστή3", "λάθος3", "σωστή4"}));
+    QVERIFY(f.koumpi("cmdAnaGrammh")->isVisible());
+    QVERIFY(f.notice().contains(QStringLiteral("«Ανάγνωση γραμμή προς γραμμή»")));
+    const PinakasKeimenwn toyArxeiou = f.m().pinakas(EidosPinaka::Lejeis);
+
+    f.koumpi("cmdAnaGrammh")->click();
+    QCOMPARE(f.m().plhuos(EidosPinaka::Lejeis), 12);
+    QCOMPARE(f.grammh(3), (QStringList{"σωστή3", "λάθος3", ""}));
+    for (int r : {1, 2, 4, 12})
+        QCOMPARE(f.grammh(r), (QStringList{QStringLiteral("σωστή%1").arg(r), QStringLiteral("λάθος%1").arg(r),
+                                           QString::number(r % 2)}));
+    QVERIFY(f.koumpi("cmdKrathsh")->isVisible() && f.koumpi("cmdEpanafora")->isVisible());
+    QVERIFY(!f.koumpi("cmdAnaGrammh")->isVisible());
+    QVERIFY(f.notice().contains(QStringLiteral("διαβάστηκαν γραμμή προς γραμμή: 12 αντί για")));
+    QVERIFY2(f.problhmata().filter(QStringLiteral("Λέξη 3: ")).join(u'\n').contains(QStringLiteral("κενός")),
+             qPrintable(f.problhmata().join(u'\n')));
+
+    // Left: the drill's reading again, and the offer.
+    f.koumpi("cmdEpanafora")->click();
+    QCOMPARE(f.m().pinakas(EidosPinaka::Lejeis), toyArxeiou);
+    QVERIFY(f.koumpi("cmdAnaGrammh")->isVisible());
+    QVERIFY(!f.koumpi("cmdKrathsh")->isVisible());
+
+    // Taken, and saved: the file as the table shows it, the notice of the
+    // file as it was gone.
+    f.koumpi("cmdAnaGrammh")->click();
+    f.koumpi("cmdKrathsh")->click();
+    QVERIFY(!f.koumpi("cmdEpanafora")->isVisible());
+    QVERIFY(!f.notice().contains(QStringLiteral("γραμμή προς γραμμή")));
+    QVERIFY(f.w->apouhkeysh());
+    QVERIFY(!f.noticeShown());
+    QVERIFY(periexomeno(f.tajh).contains(toWindows1253("σωστή3,λάθος3,,\r\nσωστή4,λάθος4,0,\r\n")));
+
+    // A line with four fields is no row a line: nothing offered.
+    QStringList tessera = tajhMe(12, [](int) { return 0; });
+    tessera[4] = QStringLiteral("σωστή3,λάθος3,");
+    tessera[6] = QStringLiteral("σωστή5,λάθος5,0,περισσό,");
+    Fixture g(tessera, 1);
+    QVERIFY(!g.koumpi("cmdAnaGrammh")->isVisible());
+}
+
+// The drill needs nine words for a question: Δοκιμή says so before the
+// limit word is asked.
+void TestEpimeleiaArxeia::tryWithFewerThanNineWordsSaysSoFirst()
+{
+    Fixture f(tajhMe(5, [](int) { return 0; }), 1);
+    f.action("actDokimh")->trigger();
+    QCOMPARE(f.erwthseisOriou, 0);
+    QCOMPARE(f.mhnymata.size(), 1);
+    QVERIFY2(f.mhnymata.first().contains(QStringLiteral("τουλάχιστον 9 λέξεις για μία ερώτηση· το μάθημα έχει 5 "
+                                                        "λέξεις")),
+             qPrintable(f.mhnymata.first()));
+    QVERIFY(f.w->isEnabled());
+    const QWidgetList oles = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(oles.cbegin(), oles.cend(), [](QWidget* w) { return w->isVisible(); }), 1);
 }
 
 QTEST_MAIN(TestEpimeleiaArxeia)

@@ -1,5 +1,7 @@
 #include "EmphasisLabel.h"
 
+#include "DesignScale.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QHelpEvent>
 #include <QPainter>
@@ -100,6 +102,8 @@ EmphasisLabel::Drawn EmphasisLabel::drawnAs(const QString& text) const
     Drawn drawn{font(), text};
     if (smallest_ <= 0 || text.isEmpty())
         return drawn;
+    // The smallest size is the design's, at the window's factor.
+    const double smallest = smallest_ * designFactor(this);
     const int room = fittingRoom();
     const auto width = [&](double points) {
         QFont f = font();
@@ -109,7 +113,7 @@ EmphasisLabel::Drawn EmphasisLabel::drawnAs(const QString& text) const
     if (width(font().pointSizeF()) <= room)
         return drawn;
     // The largest quarter point below the design size that fits.
-    int low = int(std::ceil(smallest_ * 4)), high = int(std::ceil(font().pointSizeF() * 4)) - 1, best = -1;
+    int low = int(std::ceil(smallest * 4)), high = int(std::ceil(font().pointSizeF() * 4)) - 1, best = -1;
     while (low <= high) {
         const int middle = (low + high) / 2;
         if (width(middle / 4.0) <= room) {
@@ -119,7 +123,7 @@ EmphasisLabel::Drawn EmphasisLabel::drawnAs(const QString& text) const
             high = middle - 1;
         }
     }
-    drawn.font.setPointSizeF(best >= 0 ? best / 4.0 : smallest_);
+    drawn.font.setPointSizeF(best >= 0 ? best / 4.0 : smallest);
     if (best < 0) {
         drawn.text = QFontMetrics(drawn.font, this).elidedText(text, Qt::ElideMiddle, room);
         drawn.elided = drawn.text != text;

@@ -36,7 +36,8 @@ public:
     QRect textRect() const;
     QSize neededSize(const QString& text, const TextRanges& ranges) const;
 
-    // Fitting down to `smallest` points; 0 turns it off.
+    // Fitting down to `smallest` points at the design size (at the window's
+    // factor on screen); 0 turns it off.
     void setFitting(double smallest);
     // The pixels a fitted text may take.
     int fittingRoom() const;

@@ -1,5 +1,6 @@
 #include "Form2.h"
 
+#include "DesignScale.h"
 #include "EmphasisLabel.h"
 #include "FylakasApanthshs.h"
 #include "accessible.h"
@@ -10,7 +11,6 @@
 #include "grammata.h"
 #include "katastash.h"
 #include "moirasma.h"
-#include "twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -83,7 +83,7 @@ QLabel* makePicture(QWidget* parent, int index, const QString& resource)
     useProgramAccessible(picture, QAccessible::Graphic);
     picture->setObjectName(QStringLiteral("imgeikona1_%1").arg(index));
     picture->setProperty("Index", index);
-    picture->setGeometry(twipsRect(0, 600, 3015, 3375));
+    setDesignGeometry(picture, QRect(0, 600, 3015, 3375));
     picture->setPixmap(QPixmap(resource));
     picture->setScaledContents(true);
     picture->hide();
@@ -106,13 +106,6 @@ void setContent(QLabel* label, const QString& text)
     label->setText(text);
 }
 
-void setPointSize(QLabel* label, double points)
-{
-    QFont font = label->font();
-    font.setPointSizeF(points);
-    label->setFont(font);
-}
-
 } // namespace
 
 Form2::Form2(Katastash& k, DrillSeams seams, QWidget* parent)
@@ -127,9 +120,10 @@ Form2::Form2(Katastash& k, DrillSeams seams, QWidget* parent)
     setPalette(palette);
     setAutoFillBackground(true);
 
+    scale_ = new DesignScale(this, QSize(10830, 8370));
     ftiaxePlaisio();
-    // Nothing moves on resize: the laid-out client area is the normal size.
-    resize(twips(10830), twips(8370));
+    resize(scale_->normalSize());
+    scale_->relayout();
 }
 
 Form2::~Form2() = default;
@@ -483,8 +477,8 @@ void Form2::EmfanisiKanona()
     fraKanonas->show();
     const qsizetype L1 = kanonas[1].size();
     const qsizetype L3 = kanonas[3].size();
-    setPointSize(lblKanonas, L1 <= 112 ? 14 : 12);
-    setPointSize(lblEjairesh, L3 < 30 ? 18 : (L3 >= 60 ? 12 : 14));
+    setDesignPoints(lblKanonas, L1 <= 112 ? 14 : 12);
+    setDesignPoints(lblEjairesh, L3 < 30 ? 18 : (L3 >= 60 ? 12 : 14));
     setContent(lblKanonas, kanonas[1]);
     setContent(lblParadeigma, kanonas[2]);
     setContent(lblEjairesh, kanonas[3]);

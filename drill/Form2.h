@@ -6,6 +6,7 @@
 
 #include <array>
 
+class DesignScale;
 class EmphasisLabel;
 class FylakasApanthshs;
 class QCloseEvent;
@@ -75,6 +76,7 @@ private:
     Katastash& k_;
     DrillSeams seams_;
     FylakasApanthshs* fylakas_ = nullptr;
+    DesignScale* scale_ = nullptr;
 
     QFrame* fraKanonas = nullptr;
     QPushButton* cmdArxikh = nullptr;

@@ -1,5 +1,6 @@
 #include "seams.h"
 
+#include "DesignScale.h"
 #include "MistakeSound.h"
 #include "controls.h"
 
@@ -10,15 +11,22 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
 
 #include <chrono>
 
 namespace {
 
-// Pupils read these: larger than the desktop's default text.
-QFont dialogFont()
+// Pupils read these: larger than the desktop's default text, and as much
+// larger again as the window they belong to is laid out.
+QFont dialogFont(const QWidget* parent)
 {
-    return designFont(FontChoice{Gramatoseira::SansSerif, 12});
+    QFont font = designFont(FontChoice{Gramatoseira::SansSerif, 12});
+    font.setPointSizeF(font.pointSizeF() * designFactor(parent));
+    return font;
 }
 
 // What a screen reader calls the dialog's buttons: "OK" stays on screen,
@@ -48,7 +56,7 @@ QString proforikh(const QString& keimeno)
 std::unique_ptr<QInputDialog> makeLimitPrompt(QWidget* parent, const QString& prompt, const QString& title)
 {
     auto dialog = std::make_unique<QInputDialog>(parent);
-    dialog->setFont(dialogFont());
+    dialog->setFont(dialogFont(parent));
     dialog->setWindowTitle(title);
     dialog->setInputMode(QInputDialog::TextInput);
     dialog->setLabelText(prompt);
@@ -56,12 +64,17 @@ std::unique_ptr<QInputDialog> makeLimitPrompt(QWidget* parent, const QString& pr
     // Qt has no Greek translation of its own buttons.
     dialog->setOkButtonText(QStringLiteral("OK"));
     dialog->setCancelButtonText(QStringLiteral("Άκυρο"));
-    // "<ENTER>" in the prompt is text, not a tag; the long prompt wraps.
+    // The dialog's layout sizes it from its contents: the long prompt wraps
+    // at this width, at the window's factor, and never wider than the screen
+    // less the dialog's margins and frame.
+    int platos = int(std::lround(520 * designFactor(parent)));
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        platos = std::min(platos, screen->availableSize().width() - 80);
+    // "<ENTER>" in the prompt is text, not a tag.
     for (QLabel* label : dialog->findChildren<QLabel*>()) {
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
-        // The dialog's layout sizes it from its contents.
-        label->setMinimumWidth(520);
+        label->setMinimumWidth(platos);
         label->setAccessibleName(proforikh(prompt));
     }
     // The field takes the focus and is named by the prompt.
@@ -79,7 +92,7 @@ QString limitPromptAnswer(const QInputDialog& dialog, int result)
 std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& title, const QString& text)
 {
     auto box = std::make_unique<QMessageBox>(parent);
-    box->setFont(dialogFont());
+    box->setFont(dialogFont(parent));
     box->setIcon(QMessageBox::NoIcon);
     box->setWindowTitle(title);
     box->setTextFormat(Qt::PlainText);

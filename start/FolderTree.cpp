@@ -32,7 +32,7 @@ FolderTree::FolderTree(QWidget* parent) : QTreeWidget(parent)
     setHeaderHidden(true);
     setColumnCount(1);
     // Nine levels deep a name must still fit beside its arrows.
-    setIndentation(10);
+    setIndentation(kEsoxh);
     setUniformRowHeights(true);
     setTextElideMode(Qt::ElideNone);
     header()->setSectionResizeMode(QHeaderView::Fixed);

@@ -7,6 +7,9 @@
 // scrolls sideways to bring the open folder's name into sight.
 class FolderTree : public QTreeWidget {
 public:
+    // Pixels of indentation per level, at the design size.
+    static constexpr int kEsoxh = 10;
+
     explicit FolderTree(QWidget* parent = nullptr);
 
     // Makes `item` current and brings it into sight, its name and the

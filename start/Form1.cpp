@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "DesignScale.h"
 #include "DriveList.h"
 #include "FolderTree.h"
 #include "FrameOnTop.h"
@@ -20,12 +21,14 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -184,9 +187,17 @@ Form1::Form1(Katastash& k, DrillSeams seams, QWidget* parent)
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     setPalette(palette);
     setAutoFillBackground(true);
-    resize(twips(9915), twips(8595));
+    scale_ = new DesignScale(this, QSize(9915, 8595));
+    resize(scale_->normalSize());
+    connect(scale_, &DesignScale::factorChanged, this, &Form1::klimakaEpiloghs);
 
-    imgarxikh = new StartPicture(QStringLiteral(":/eikones/arxikh.jpg"), twipsRect(2880, 360, 6975, 7080), this);
+    // Decoded meanwhile for the box it will have in the window maximised.
+    const QRect kouti(2880, 360, 6975, 7080);
+    const double anamenomenh = DesignScale::designSizeOnly()
+                                   ? 1
+                                   : DesignScale::fitting(screen()->availableSize(), scale_->extent());
+    imgarxikh = new StartPicture(QStringLiteral(":/eikones/arxikh.jpg"), kouti,
+                                 twipsRect(kouti, anamenomenh).size(), this);
     imgarxikh->setObjectName(QStringLiteral("imgarxikh"));
     useProgramAccessible(imgarxikh, QAccessible::Graphic);
     imgarxikh->setAccessibleName(QStringLiteral("Εικόνα: ένας μαθητής στον πίνακα δίπλα στη δασκάλα"));
@@ -239,14 +250,14 @@ void Form1::ftiajeEpilogh()
     drive->prinAnoijei = [this] { gemismaDrive1(); };
     Drive1 = drive;
     Drive1->setObjectName(QStringLiteral("Drive1"));
-    Drive1->setGeometry(twipsRect(240, 960, 1815, 315));
-    Drive1->setFont(designFont({}));
+    setDesignGeometry(Drive1, QRect(240, 960, 1815, 315));
+    setDesignFont(Drive1, {});
     Drive1->setVisible(false);
 
     Dir1 = new FolderTree(this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
-    Dir1->setGeometry(twipsRect(240, 1800, 1935, 1440));
-    Dir1->setFont(designFont({}));
+    setDesignGeometry(Dir1, QRect(240, 1800, 1935, 1440));
+    setDesignFont(Dir1, {});
     Dir1->setSelectionMode(QAbstractItemView::SingleSelection);
     // A double-click opens the folder (which also expands it); left to the
     // default it would expand and then collapse again.
@@ -255,8 +266,8 @@ void Form1::ftiajeEpilogh()
 
     File1 = new QListWidget(this);
     File1->setObjectName(QStringLiteral("File1"));
-    File1->setGeometry(twipsRect(120, 3360, 2055, 2490));
-    File1->setFont(designFont({Gramatoseira::SansSerif, 12}));
+    setDesignGeometry(File1, QRect(120, 3360, 2055, 2490));
+    setDesignFont(File1, {Gramatoseira::SansSerif, 12});
     File1->setSelectionMode(QAbstractItemView::SingleSelection);
     File1->setVisible(false);
     new FrameOnTop(Dir1);
@@ -286,8 +297,23 @@ void Form1::ftiajeEpilogh()
     connect(File1, &QListWidget::itemSelectionChanged, this, &Form1::File1_Click);
     connect(cmdOk, &QPushButton::clicked, this, &Form1::cmdOk_Click);
 
+    scale_->relayout();
+    klimakaEpiloghs();
     gemismaDrive1();
     setDir1Path(arxikosFakelos_);
+}
+
+// The folder tree's arrows and icons grow with its text.
+void Form1::klimakaEpiloghs()
+{
+    if (!Dir1)
+        return;
+    const double factor = scale_->factor();
+    Dir1->setIndentation(int(std::lround(FolderTree::kEsoxh * factor)));
+    const int icon = int(std::lround(style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, Dir1) * factor));
+    Dir1->setIconSize(QSize(icon, icon));
+    if (anoixtos_)
+        Dir1->showFolder(anoixtos_);
 }
 
 void Form1::cmdBegin_Click()

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+class DesignScale;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -72,6 +73,7 @@ private:
     void File1_Click();
     void cmdOk_Click();
     void epistrofhArxikh();
+    void klimakaEpiloghs();
 
     void gemismaDrive1();
     void anoigmaFakelou(const QString& riza, const QString& fakelos);
@@ -83,6 +85,7 @@ private:
 
     Katastash& k_;
     DrillSeams seams_;
+    DesignScale* scale_ = nullptr;
 
     QLabel* imgarxikh = nullptr;
     QPushButton* cmdBegin = nullptr;

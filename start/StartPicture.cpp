@@ -1,18 +1,26 @@
 #include "StartPicture.h"
 
+#include "DesignScale.h"
+
 #include <QImageReader>
 #include <QPaintEvent>
 #include <QPixmap>
 #include <QShowEvent>
 
-QImage eikonaGiaKouti(const QString& path, const QSize& kouti)
+int mikrynshGiaKouti(const QSize& full, const QSize& kouti)
 {
-    QImageReader reader(path);
-    const QSize full = reader.size();
     int shrink = 1;
     while (shrink < 8 && !kouti.isEmpty() && full.width() >= 2 * shrink * kouti.width()
            && full.height() >= 2 * shrink * kouti.height())
         shrink *= 2;
+    return shrink;
+}
+
+QImage eikonaGiaKouti(const QString& path, const QSize& kouti)
+{
+    QImageReader reader(path);
+    const QSize full = reader.size();
+    const int shrink = mikrynshGiaKouti(full, kouti);
     // libjpeg shrinks by 1/2, 1/4 and 1/8 while it decodes, far cheaper than
     // decoding the whole picture; any other size would go through the
     // reader's slow scaler.
@@ -21,13 +29,19 @@ QImage eikonaGiaKouti(const QString& path, const QSize& kouti)
     return reader.read();
 }
 
-StartPicture::StartPicture(const QString& path, const QRect& box, QWidget* parent) : QLabel(parent), path_(path)
+StartPicture::Decoded StartPicture::decode(const QString& path, const QSize& full, const QSize& kouti)
 {
-    setGeometry(box);
+    return {eikonaGiaKouti(path, kouti), mikrynshGiaKouti(full, kouti)};
+}
+
+StartPicture::StartPicture(const QString& path, const QRect& twips, const QSize& expected, QWidget* parent)
+    : QLabel(parent), path_(path), full_(QImageReader(path).size())
+{
+    setDesignGeometry(this, twips);
     setScaledContents(true);
     ratio_ = devicePixelRatioF();
-    decoding_ = std::async(std::launch::async | std::launch::deferred, eikonaGiaKouti, path_,
-                           contentsRect().size() * ratio_);
+    const QSize box = expected - (size() - contentsRect().size());
+    decoding_ = std::async(std::launch::async | std::launch::deferred, decode, path_, full_, box * ratio_);
 }
 
 void StartPicture::showEvent(QShowEvent* event)
@@ -39,9 +53,10 @@ void StartPicture::showEvent(QShowEvent* event)
 void StartPicture::paintEvent(QPaintEvent* event)
 {
     take();
-    if (devicePixelRatioF() != ratio_) {
+    const QSize box = contentsRect().size() * devicePixelRatioF();
+    if (devicePixelRatioF() != ratio_ || mikrynshGiaKouti(full_, box) != shrink_) {
         ratio_ = devicePixelRatioF();
-        setPicture(eikonaGiaKouti(path_, contentsRect().size() * ratio_));
+        setPicture(decode(path_, full_, box));
     }
     QLabel::paintEvent(event);
 }
@@ -52,9 +67,10 @@ void StartPicture::take()
         setPicture(decoding_.get());
 }
 
-void StartPicture::setPicture(const QImage& image)
+void StartPicture::setPicture(const Decoded& decoded)
 {
-    QPixmap picture = QPixmap::fromImage(image);
+    shrink_ = decoded.shrink;
+    QPixmap picture = QPixmap::fromImage(decoded.image);
     picture.setDevicePixelRatio(ratio_);
     setPixmap(picture);
 }

@@ -10,24 +10,38 @@
 // The picture at `path` for a box of `kouti` device pixels: the smallest of
 // its whole, half, quarter and eighth sizes that still covers the box.
 QImage eikonaGiaKouti(const QString& path, const QSize& kouti);
+// How much that size is smaller than the whole picture of `full` pixels:
+// 1, 2, 4 or 8.
+int mikrynshGiaKouti(const QSize& full, const QSize& kouti);
 
 // The start picture, decoded for its box in device pixels; the label still
 // stretches what is left over. The decoding runs on another thread while the
-// window is built, and the label takes the picture when it is shown. On a
-// screen of another pixel ratio it is decoded again.
+// window is built, for the box the window expects to give it, and the label
+// takes the picture when it is shown. Where the box turns out to need
+// another size (another factor of the layout, a screen of another pixel
+// ratio) it is decoded again.
 class StartPicture : public QLabel {
 public:
-    StartPicture(const QString& path, const QRect& box, QWidget* parent);
+    // `twips`: the box in the window's design; `expected`: the size the
+    // window expects to give it, in its own pixels.
+    StartPicture(const QString& path, const QRect& twips, const QSize& expected, QWidget* parent);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct Decoded {
+        QImage image;
+        int shrink = 1;
+    };
+    static Decoded decode(const QString& path, const QSize& full, const QSize& kouti);
     void take();
-    void setPicture(const QImage& image);
+    void setPicture(const Decoded& decoded);
 
     const QString path_;
+    QSize full_;
     qreal ratio_ = 1;
-    std::future<QImage> decoding_;  // until the label has taken it
+    int shrink_ = 0;
+    std::future<Decoded> decoding_;  // until the label has taken it
 };

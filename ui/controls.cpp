@@ -1,7 +1,7 @@
 #include "controls.h"
 
+#include "DesignScale.h"
 #include "accessible.h"
-#include "twips.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -21,13 +21,19 @@ QFont designFont(const FontChoice& choice)
     return font;
 }
 
+void setDesignFont(QWidget* control, const FontChoice& choice)
+{
+    control->setFont(designFont(choice));
+    setDesignPoints(control, choice.points);
+}
+
 void applyLabelRow(QLabel* label, const LabelRow& row)
 {
     useProgramAccessible(label, QAccessible::StaticText);
     label->setText(row.text);
     label->setObjectName(QString::fromLatin1(row.name));
-    label->setGeometry(twipsRect(row.left, row.top, row.width, row.height));
-    label->setFont(designFont(row.font));
+    setDesignGeometry(label, QRect(row.left, row.top, row.width, row.height));
+    setDesignFont(label, row.font);
     // Text from the top of the box; no vertical flag, so that the indent
     // Qt gives a framed label stays at the sides: at the top it would push a
     // line of 18 pt so far down that a 33 px box cuts its descenders.
@@ -66,8 +72,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, 
     useProgramAccessible(button, QAccessible::PushButton);
     button->setText(text);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(twipsRect(left, top, width, height));
-    button->setFont(designFont(font));
+    setDesignGeometry(button, QRect(left, top, width, height));
+    setDesignFont(button, font);
     // Return and Enter press the focused button.
     button->setAutoDefault(true);
     return button;
@@ -78,7 +84,7 @@ QFrame* makeFrame(QWidget* parent, const char* name, int left, int top, int widt
     auto* frame = new QFrame(parent);
     useProgramAccessible(frame, QAccessible::Grouping);
     frame->setObjectName(QString::fromLatin1(name));
-    frame->setGeometry(twipsRect(left, top, width, height));
+    setDesignGeometry(frame, QRect(left, top, width, height));
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Sunken);
     return frame;

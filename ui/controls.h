@@ -22,8 +22,12 @@ struct FontChoice {
 };
 
 QFont designFont(const FontChoice& choice);
+// The font of a control laid out by its window's DesignScale: the design
+// font, at the window's factor.
+void setDesignFont(QWidget* control, const FontChoice& choice);
 
-// One label row of a window layout. Positions in twips, relative to the parent.
+// One label row of a window layout. Positions in twips, relative to the
+// parent; the window's DesignScale places them.
 struct LabelRow {
     const char* name;
     QString text;

@@ -4,10 +4,22 @@
 
 int twips(int t)
 {
-    return static_cast<int>(std::lround(static_cast<double>(t) / kTwipsAnaPixel));
+    return twips(t, 1.0);
 }
 
 QRect twipsRect(int left, int top, int width, int height)
 {
-    return QRect(twips(left), twips(top), twips(width), twips(height));
+    return twipsRect(QRect(left, top, width, height), 1.0);
+}
+
+int twips(int t, double factor)
+{
+    return static_cast<int>(std::lround(t * factor / kTwipsAnaPixel));
+}
+
+QRect twipsRect(const QRect& box, double factor)
+{
+    const int left = twips(box.x(), factor);
+    const int top = twips(box.y(), factor);
+    return QRect(left, top, twips(box.x() + box.width(), factor) - left, twips(box.y() + box.height(), factor) - top);
 }

@@ -18,6 +18,8 @@ class TestForm2StartUp : public QObject {
     Q_OBJECT
 
 private slots:
+    // These check the design's own boxes and sizes: the windows keep them.
+    void initTestCase() { qputenv("VRES_DESIGN_SIZE", "1"); }
     void freshWindow_data();
     void freshWindow();
     void limitWord_data();

@@ -14,6 +14,8 @@ class TestForm2Questions : public QObject {
     Q_OBJECT
 
 private slots:
+    // These check the design's own boxes and sizes: the windows keep them.
+    void initTestCase() { qputenv("VRES_DESIGN_SIZE", "1"); }
     void dealRedrawsARepeatedRow();
     void nineRowsShowAllNineEveryTime();
     void neverRowZeroNorTheUnfinishedRow();

@@ -97,6 +97,8 @@ class TestPlatos : public QObject {
     Q_OBJECT
 
 private slots:
+    // These check the design's own boxes and sizes: the windows keep them.
+    void initTestCase() { qputenv("VRES_DESIGN_SIZE", "1"); }
     void tableMatchesTheFont();
     void boxesMatchTheDrill();
     void wordVerdictsMatchTheDrill();

@@ -182,6 +182,8 @@ class TestForm1 : public QObject {
     Q_OBJECT
 
 private slots:
+    // These check the design's own boxes and sizes: the windows keep them.
+    void initTestCase() { qputenv("VRES_DESIGN_SIZE", "1"); }
     void init();
     void cleanup();
 

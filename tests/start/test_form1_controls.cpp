@@ -21,6 +21,8 @@ class TestForm1Controls : public QObject {
     Q_OBJECT
 
 private slots:
+    // These check the design's own boxes and sizes: the windows keep them.
+    void initTestCase() { qputenv("VRES_DESIGN_SIZE", "1"); }
     void controlsAsLaidOut_data();
     void controlsAsLaidOut();
     void listFramesWhole_data();

@@ -14,9 +14,8 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <cmath>
-
 #include <chrono>
+#include <cmath>
 
 namespace {
 

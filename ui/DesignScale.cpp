@@ -3,6 +3,7 @@
 #include "twips.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QScreen>
@@ -22,9 +23,21 @@ const char kLines[] = "designLines";
 // then run past its edges rather than shrink to nothing.
 constexpr double kSmallestFactor = 0.25;
 
-int scaled(int design, double factor, int least)
+// A line or margin the design has stays at least a pixel; lines and margins
+// take no more than their share, so that a framed text keeps the room the
+// design gives it.
+int scaledDown(int design, double factor)
 {
-    return std::max(least, int(std::lround(design * factor)));
+    if (design <= 0)
+        return design;
+    return std::max(1, int(std::floor(design * factor)));
+}
+
+int scaled(int design, double factor)
+{
+    if (design <= 0)
+        return design;
+    return std::max(1, int(std::lround(design * factor)));
 }
 
 } // namespace
@@ -132,14 +145,34 @@ void DesignScale::placeLines(QWidget* control) const
         lines = {frame->lineWidth(), frame->midLineWidth(), label ? label->margin() : 0, label ? label->indent() : -1};
         control->setProperty(kLines, lines);
     }
-    frame->setLineWidth(scaled(lines[0].toInt(), factor_, lines[0].toInt() > 0 ? 1 : 0));
-    frame->setMidLineWidth(scaled(lines[1].toInt(), factor_, lines[1].toInt() > 0 ? 1 : 0));
-    if (label) {
-        label->setMargin(scaled(lines[2].toInt(), factor_, 0));
-        // -1 is the label's own indent, which follows its font.
-        if (lines[3].toInt() >= 0)
-            label->setIndent(scaled(lines[3].toInt(), factor_, 0));
+    frame->setLineWidth(scaledDown(lines[0].toInt(), factor_));
+    frame->setMidLineWidth(scaledDown(lines[1].toInt(), factor_));
+    if (!label)
+        return;
+    label->setMargin(scaledDown(lines[2].toInt(), factor_));
+    // -1 is the label's own indent, which follows its font.
+    label->setIndent(scaled(lines[3].toInt(), factor_));
+
+    // A frame's line and margin do not shrink below a pixel, and boxes are
+    // rounded to whole pixels: where a framed line of text would then lose
+    // its descenders, its letters are made a little smaller instead.
+    const double points = designPoints(label);
+    if (factor_ == 1 || points <= 0 || label->frameShape() == QFrame::NoFrame)
+        return;
+    // A device pixel to spare for where the line's baseline is rounded to.
+    const qreal room = label->contentsRect().height() - 2 * label->margin() - 1 / label->devicePixelRatioF();
+    QFont font = label->font();
+    double size = points * factor_;
+    const auto tall = [&] {
+        const QFontMetricsF metrics(font, label);
+        return metrics.ascent() + metrics.descent();
+    };
+    while (size > 1 && tall() > room) {
+        size -= 0.25;
+        font.setPointSizeF(size);
     }
+    if (font.pointSizeF() != label->font().pointSizeF())
+        label->setFont(font);
 }
 
 bool DesignScale::eventFilter(QObject* watched, QEvent* event)

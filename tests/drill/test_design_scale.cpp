@@ -1,0 +1,260 @@
+// Both windows laid out at one factor of their design on screens from a
+// small laptop's to a classroom board's, at the screen scale the run has.
+#include "DesignScale.h"
+#include "EmphasisLabel.h"
+#include "Form1.h"
+#include "StartPicture.h"
+#include "drill_fixture.h"
+#include "ink.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// What a desktop takes of a screen's height: a panel and the title bar.
+constexpr int kDesktop = 64;
+
+// Every control the window's layout places, with its box in the window.
+QList<QWidget*> designControls(QWidget* window)
+{
+    QList<QWidget*> found;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->property("designTwips").isValid())
+            found << w;
+    }
+    return found;
+}
+
+QRect inWindow(QWidget* control, QWidget* window)
+{
+    return QRect(control->mapTo(window, QPoint()), control->size());
+}
+
+QString describe(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Where a text's ink lies in a label.
+QRectF inkOf(QLabel* label, const QString& text)
+{
+    const QString before = label->text();
+    label->setText(QString());
+    const QImage empty = label->grab().toImage();
+    label->setText(text);
+    const QImage shown = label->grab().toImage();
+    label->setText(before);
+    return inkRect(empty, shown);
+}
+
+} // namespace
+
+class TestDesignScale : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void windowsFillTheScreen_data();
+    void windowsFillTheScreen();
+    void designSizeKept();
+
+private:
+    std::unique_ptr<QWidget> startWindow(QTemporaryDir& folder, Katastash& k);
+    std::unique_ptr<DrillFixture> drillWindow();
+};
+
+void TestDesignScale::initTestCase()
+{
+    qunsetenv("VRES_DESIGN_SIZE");
+}
+
+void TestDesignScale::windowsFillTheScreen_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QSize>("screen"); // device pixels
+    for (const char* window : {"Form1", "Form2"}) {
+        for (const QSize screen : {QSize(1024, 600), QSize(1366, 768), QSize(1920, 1080), QSize(3840, 2160)})
+            QTest::addRow("%s %dx%d", window, screen.width(), screen.height()) << QString::fromLatin1(window) << screen;
+    }
+}
+
+std::unique_ptr<QWidget> TestDesignScale::startWindow(QTemporaryDir& folder, Katastash& k)
+{
+    QFile lesson(folder.filePath(QStringLiteral("Τάξη Α.txt")));
+    if (!lesson.open(QIODevice::WriteOnly))
+        return {};
+    lesson.close();
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    auto form = std::make_unique<Form1>(k);
+    form->show();
+    // The chooser as well as the picture.
+    form->findChild<QPushButton*>(QStringLiteral("cmdBegin"))->click();
+    QDir::setCurrent(before);
+    return form;
+}
+
+std::unique_ptr<DrillFixture> TestDesignScale::drillWindow()
+{
+    auto d = std::make_unique<DrillFixture>();
+    d->writeLesson(rows(12, QStringLiteral("1")));
+    d->writeRules({QStringLiteral("1"), QStringLiteral("Ο κανόνας του τόνου στις λέξεις"),
+                   QStringLiteral("ώρα, φωτιά"), QStringLiteral("Ψηφίο")});
+    if (!d->load())
+        return {};
+    // A wrong answer: the words coloured, the correct spelling, the
+    // picture and the rule panel over the left column.
+    d->deal(1);
+    d->answer(2);
+    return d;
+}
+
+// The window given a screen's available area at the run's scale: the
+// layout fills it at the largest factor that fits, centred; every control
+// lies inside the window, overlaps only what it overlaps in the design, and
+// shows its framed text whole; fonts go with the factor.
+void TestDesignScale::windowsFillTheScreen()
+{
+    QFETCH(QString, window);
+    QFETCH(QSize, screen);
+    const qreal scale = qApp->devicePixelRatio();
+    const QSize available(qRound(screen.width() / scale), qRound(screen.height() / scale) - kDesktop);
+
+    QTemporaryDir folder;
+    SkriptoTyxaia tyxaia;
+    Katastash k(tyxaia);
+    std::unique_ptr<QWidget> start;
+    std::unique_ptr<DrillFixture> drill;
+    QWidget* w = nullptr;
+    if (window == u"Form1") {
+        start = startWindow(folder, k);
+        w = start.get();
+    } else {
+        drill = drillWindow();
+        w = drill ? drill->form.data() : nullptr;
+        if (w)
+            w->showNormal();
+    }
+    QVERIFY(w);
+    w->resize(available);
+    QTRY_COMPARE(w->size(), available);
+    const DesignScale* layout = DesignScale::of(w);
+    QVERIFY(layout);
+
+    // The largest factor: the layout takes the whole width or the whole
+    // height, centred in the other, and never less than its design size
+    // where that fits.
+    const double f = layout->factor();
+    const QSize extent = layout->extent();
+    const QSize taken(twips(extent.width(), f), twips(extent.height(), f));
+    QVERIFY2(taken.width() <= available.width() && taken.height() <= available.height(), qPrintable(describe(QRect(layout->origin(), taken))));
+    QVERIFY2(taken.width() >= available.width() - 1 || taken.height() >= available.height() - 1,
+             qPrintable(describe(QRect(layout->origin(), taken))));
+    QVERIFY(qAbs(2 * layout->origin().x() + taken.width() - available.width()) <= 1);
+    QVERIFY(qAbs(2 * layout->origin().y() + taken.height() - available.height()) <= 1);
+    const QSize normal = layout->normalSize();
+    if (normal.width() <= available.width() && normal.height() <= available.height())
+        QVERIFY2(f >= 1, qPrintable(QString::number(f)));
+
+    const QList<QWidget*> controls = designControls(w);
+    QCOMPARE(controls.size(), window == u"Form1" ? 7 : 52);
+    for (QWidget* c : controls) {
+        const QString name = c->objectName();
+        QVERIFY2(w->rect().contains(inWindow(c, w)), qPrintable(name + u' ' + describe(inWindow(c, w))));
+        QVERIFY2(c->parentWidget()->rect().contains(c->geometry()), qPrintable(name));
+        // A framed line of text may be a little smaller, where its frame
+        // and margin cannot shrink with the box.
+        const double points = designPoints(c), shown = c->font().pointSizeF();
+        auto* label = qobject_cast<QLabel*>(c);
+        if (points > 0 && label && label->frameShape() == QFrame::Box && f < 1)
+            QVERIFY2(shown <= points * f && shown >= 0.5 * points * f, qPrintable(name + u' ' + QString::number(shown)));
+        else if (points > 0)
+            QVERIFY2(qFuzzyCompare(shown, points * f), qPrintable(name + u' ' + QString::number(shown)));
+    }
+
+    // Siblings overlap where the design has them overlap, and only there
+    // (an overlap of a pixel or less in the design may round away).
+    for (QWidget* a : controls) {
+        for (QWidget* b : controls) {
+            if (a >= b || a->parentWidget() != b->parentWidget())
+                continue;
+            const QRect da = a->property("designTwips").toRect(), db = b->property("designTwips").toRect();
+            const QRect design = da & db;
+            const QString pair = a->objectName() + QStringLiteral(" / ") + b->objectName();
+            if (a->geometry().intersects(b->geometry()))
+                QVERIFY2(!design.isEmpty(), qPrintable(pair));
+            else
+                QVERIFY2(design.isEmpty() || twips(design.width(), f) < 2 || twips(design.height(), f) < 2,
+                         qPrintable(pair));
+        }
+    }
+
+    // Framed text whole inside its frame: the same ink as in a box three
+    // times as tall, where nothing is cut off below (the text stands at the
+    // top of its box).
+    for (QLabel* label : w->findChildren<QLabel*>()) {
+        if (label->frameShape() != QFrame::Box)
+            continue;
+        QStringList texts{QStringLiteral("Ώρα ψηφίο"), QStringLiteral("Ϊΰ"), QStringLiteral("ρυζόγαλο"),
+                          QStringLiteral("10")};
+        if (!label->text().isEmpty())
+            texts.prepend(label->text());
+        const QRect box = label->contentsRect();
+        const QSize size = label->size();
+        for (const QString& text : texts) {
+            // One line: a longer text wraps; only the word boxes fit theirs.
+            const int room = box.width() - 2 * (label->indent() + label->margin()) - 2;
+            if (QFontMetrics(label->font()).horizontalAdvance(text) > room && !qobject_cast<EmphasisLabel*>(label))
+                continue;
+            const QRectF ink = inkOf(label, text);
+            label->resize(size.width(), 3 * size.height());
+            const QRectF whole = inkOf(label, text);
+            label->resize(size);
+            const QString where = label->objectName() + u' ' + text
+                                  + QStringLiteral(": ink %1..%2, uncut %3..%4, box %5")
+                                        .arg(ink.top()).arg(ink.bottom()).arg(whole.top()).arg(whole.bottom())
+                                        .arg(describe(box));
+            QVERIFY2(QRectF(box).contains(ink), qPrintable(where));
+            QVERIFY2(ink == whole, qPrintable(where));
+        }
+    }
+
+    // The start picture decoded for its box in device pixels once drawn:
+    // at the size that covers it, or whole where nothing smaller does.
+    if (auto* picture = w->findChild<QLabel*>(QStringLiteral("imgarxikh"))) {
+        w->grab();
+        const QSize box = picture->contentsRect().size() * picture->devicePixelRatioF();
+        QCOMPARE(picture->pixmap().size(), eikonaGiaKouti(QStringLiteral(":/eikones/arxikh.jpg"), box).size());
+    }
+}
+
+// With VRES_DESIGN_SIZE=1 the design's own size and place, whatever the
+// window's size.
+void TestDesignScale::designSizeKept()
+{
+    qputenv("VRES_DESIGN_SIZE", "1");
+    const auto d = drillWindow();
+    QVERIFY(d);
+    for (const QSize size : {QSize(1900, 1000), QSize(400, 300)}) {
+        d->form->showNormal();
+        d->form->resize(size);
+        QTRY_COMPARE(d->form->size(), size);
+        QCOMPARE(DesignScale::of(d->form)->factor(), 1.0);
+        QCOMPARE(d->form->findChild<QFrame*>("Frame2")->geometry(), twipsRect(4320, 600, 3015, 6735));
+        QCOMPARE(d->label("lblTitlos")->geometry(), twipsRect(3480, 0, 7935, 495));
+        QCOMPARE(d->points("lblLauosLejh_0"), 18.0);
+    }
+    qunsetenv("VRES_DESIGN_SIZE");
+}
+
+QTEST_MAIN(TestDesignScale)
+#include "test_design_scale.moc"

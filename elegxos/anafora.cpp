@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -39,8 +40,8 @@ bool egkyroUtf8(const QByteArray& bytes)
 }
 
 // A name as the system holds it, shown readably: valid UTF-8 as it is, any
-// other byte as \xNN.
-QString emfanish(const QByteArray& native)
+// other byte as \xNN; with the system's own separators.
+QString emfanishBytes(const QByteArray& native)
 {
     if (egkyroUtf8(native))
         return decodePath(native);
@@ -60,6 +61,11 @@ QString emfanish(const QByteArray& native)
         }
     }
     return out;
+}
+
+QString emfanish(const QByteArray& native)
+{
+    return QDir::toNativeSeparators(emfanishBytes(native));
 }
 
 QString apoWindows1253(const QByteArray& bytes)
@@ -115,6 +121,7 @@ struct Arxeio {
     QString emfanish;  // the path as shown
     QByteArray native; // as the system names it; empty for standard input
     std::optional<Problhma> onoma; // what its name means for the start window
+    bool fakelos = false;          // a folder with a class file's name
 };
 
 // The class files of one folder and its rules file, checked together.
@@ -136,46 +143,134 @@ AnaforaArxeiou mhAnagnvsimo(const QString& diadromh, bool kanones, const FileErr
     return a;
 }
 
-// Letters only, small and without accents: how a name looks to a reader.
-QString xwrisTonous(const QString& s)
+// A name that is not valid UTF-8 read byte by byte in Windows-1253, and
+// read with its valid UTF-8 kept and only the other bytes in Windows-1253
+// (a name written in UTF-8 and edited on an old computer).
+QString apoMeikto(const QByteArray& bytes)
 {
     QString out;
-    for (const QChar c : s.normalized(QString::NormalizationForm_D))
-        if (c.category() != QChar::Mark_NonSpacing)
-            out += c.toLower();
+    for (qsizetype i = 0; i < bytes.size();) {
+        qsizetype mhkos = 0;
+        for (qsizetype n = std::min<qsizetype>(4, bytes.size() - i); n >= 2 && !mhkos; --n)
+            if (egkyroUtf8(bytes.mid(i, n)))
+                mhkos = n;
+        if (mhkos) {
+            out += QString::fromUtf8(bytes.mid(i, mhkos));
+            i += mhkos;
+        } else {
+            out += decodeWindows1253(static_cast<unsigned char>(bytes[i]));
+            ++i;
+        }
+    }
     return out;
 }
 
-// What a class file's name means for the start window, which lists the
-// names that match "Τάξη*.txt" (case for case, except on Windows): nothing
-// for such a name, a ΠΡΟΣΟΧΗ with the name it needs for one that only looks
-// like it.
-std::optional<Problhma> elegxosOnomatos(const QByteArray& onoma)
+// A Latin or Cyrillic letter that looks like one of "Τάξη", as the Greek one.
+QChar ellhnikoGia(QChar c)
 {
-    const bool utf8 = egkyroUtf8(onoma);
-    const QString keimeno = utf8 ? decodePath(onoma) : apoWindows1253(onoma);
+    switch (c.unicode()) {
+    case u'T': case u'Т': return u'Τ';
+    case u'A': case u'А': return u'Α';
+    case u'a': case u'а': return u'α';
+    case u'H': case u'Н': return u'Η';
+    case u'X': case u'Х': return u'Χ';
+    default: return c;
+    }
+}
+
+// A name that looks like a class file's but is not listed: the name it
+// needs and why it is not listed; nothing for any other name.
+struct Paromoio {
     QString swsto;
-    const QString aplo = xwrisTonous(keimeno);
-    if (aplo.startsWith(QStringLiteral("ταξη")) && aplo.endsWith(QStringLiteral(".txt")))
-        swsto = QStringLiteral("Τάξη") + keimeno.mid(4, keimeno.size() - 8) + QStringLiteral(".txt");
-    if (utf8 && onomaTajhs(keimeno))
+    QStringList giati;
+};
+
+std::optional<Paromoio> paromoioOnoma(const QString& onoma)
+{
+    const QString n = onomaGiaEmfanish(onoma);
+    QString arxh = n.left(4);
+    QStringList jena;
+    for (QChar& c : arxh) {
+        const QChar g = ellhnikoGia(c);
+        if (g != c) {
+            jena << QStringLiteral("«%1» (%2)").arg(c, c.script() == QChar::Script_Cyrillic
+                                                           ? QStringLiteral("κυριλλικό")
+                                                           : QStringLiteral("λατινικό"));
+            c = g;
+        }
+    }
+    if (xwrisTonous(arxh) != QStringLiteral("ταξη"))
         return std::nullopt;
-    QString giati;
-    if (!utf8)
-        giati = QStringLiteral("το όνομα δεν είναι έγκυρο UTF-8 (μάλλον γράφτηκε σε Windows-1253, όπου διαβάζεται "
-                               "«%1»), οπότε η λίστα των τάξεων δεν μπορεί να το δείξει και οι μαθητές δεν θα το "
-                               "βρουν")
-                    .arg(keimeno);
-    else
-        giati = QStringLiteral("το όνομα δεν ταιριάζει με «%1»%2, οπότε η λίστα των τάξεων δεν θα το δείξει και "
-                               "οι μαθητές δεν θα το βρουν")
-                    .arg(kMotivoTajhs, kPezaKefalaiaOnomatwn == Qt::CaseSensitive
-                                           ? QStringLiteral(" (κεφαλαία και μικρά ακριβώς έτσι)")
-                                           : QString());
-    giati += swsto.isEmpty() || (utf8 && swsto == keimeno)
+    QString ypoloipo = n.mid(4);
+    qsizetype telos = ypoloipo.size();
+    while (telos > 0 && ypoloipo[telos - 1].isSpace())
+        --telos;
+    const bool kenoMeta = telos < ypoloipo.size();
+    ypoloipo.truncate(telos);
+    static const QRegularExpression katalhxh(QStringLiteral("\\.\\s*txt$"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = katalhxh.match(ypoloipo);
+    if (!m.hasMatch())
+        return std::nullopt;
+    Paromoio p;
+    p.swsto = QStringLiteral("Τάξη") + ypoloipo.left(m.capturedStart()) + QStringLiteral(".txt");
+    if (jena.size() == 1)
+        p.giati << QStringLiteral("το %1 δεν είναι ελληνικό γράμμα, αν και μοιάζει").arg(jena[0]);
+    else if (!jena.isEmpty())
+        p.giati << QStringLiteral("τα %1 δεν είναι ελληνικά γράμματα, αν και μοιάζουν").arg(jena.join(QStringLiteral(", ")));
+    if (m.capturedLength() > 4)
+        p.giati << QStringLiteral("μέσα στο «.txt» υπάρχει κενό");
+    if (kenoMeta)
+        p.giati << QStringLiteral("μετά το «.txt» υπάρχει κενό, που δεν φαίνεται");
+    if (!m.captured().endsWith(QStringLiteral("txt"), kPezaKefalaiaOnomatwn))
+        p.giati << QStringLiteral("η κατάληξη πρέπει να είναι «.txt» με μικρά γράμματα");
+    return p;
+}
+
+// What a name found in a folder reads as, and whether it is valid UTF-8.
+struct Anagnwsh {
+    QString keimeno;
+    bool utf8 = true;
+};
+
+Anagnwsh anagnwshOnomatos(const QByteArray& onoma)
+{
+    if (egkyroUtf8(onoma))
+        return {decodePath(onoma), true};
+    // Whichever reading looks like a class file's name.
+    const QString olo = apoWindows1253(onoma);
+    if (onomaTajhs(olo) || paromoioOnoma(olo))
+        return {olo, false};
+    return {apoMeikto(onoma), false};
+}
+
+// What a class file's name means for the start window: nothing for a name
+// it lists, a ΠΡΟΣΟΧΗ with the reason and the name it needs for one that
+// only looks like it.
+std::optional<Problhma> elegxosOnomatos(const QByteArray& onoma, bool fakelos = false)
+{
+    const Anagnwsh a = anagnwshOnomatos(onoma);
+    const QString telos = QStringLiteral(", οπότε η λίστα των τάξεων δεν θα το δείξει και οι μαθητές δεν θα το βρουν");
+    if (fakelos)
+        return Problhma{0, Barythta::Prosoxh, EidosProblhmatos::OnomaArxeiou,
+                        QStringLiteral("είναι φάκελος με όνομα αρχείου τάξης, όχι αρχείο") + telos
+                            + QStringLiteral("· τα αρχεία των τάξεων μπαίνουν στον φάκελο ως αρχεία")};
+    if (a.utf8 && onomaTajhs(a.keimeno))
+        return std::nullopt;
+    const std::optional<Paromoio> p = paromoioOnoma(a.keimeno);
+    QStringList giati;
+    if (!a.utf8)
+        giati << QStringLiteral("το όνομα δεν είναι έγκυρο UTF-8 (γράφτηκε, όλο ή ένα μέρος του, σε Windows-1253, όπου "
+                                "διαβάζεται «%1»)")
+                     .arg(a.keimeno);
+    else if (p)
+        giati = p->giati;
+    if (giati.isEmpty())
+        giati << QStringLiteral("το όνομα δεν ταιριάζει με «%1»").arg(kMotivoTajhs);
+    QString keimeno = giati.join(QStringLiteral(" και ")) + telos;
+    keimeno += !p || (a.utf8 && p->swsto == a.keimeno)
         ? QStringLiteral("· το όνομα πρέπει να αρχίζει με «Τάξη» και να τελειώνει σε «.txt»")
-        : QStringLiteral("· μετονομάστε το σε «%1»").arg(swsto);
-    return Problhma{0, Barythta::Prosoxh, EidosProblhmatos::OnomaArxeiou, giati};
+        : QStringLiteral("· μετονομάστε το σε «%1»").arg(p->swsto);
+    return Problhma{0, Barythta::Prosoxh, EidosProblhmatos::OnomaArxeiou, keimeno};
 }
 
 // The names in a folder as the system holds them, not decoded, so that a
@@ -200,26 +295,22 @@ QList<QByteArray> onomataFakelou(const QByteArray& fakelos)
     return onomata;
 }
 
-// Everything in a folder that is or looks like a class file, folders aside.
-QList<QByteArray> tajeisFakelou(const QByteArray& fakelos)
+// Everything in a folder that is or looks like a class file, folders too.
+struct Ypopshfio {
+    QByteArray onoma;
+    bool fakelos = false;
+};
+
+QList<Ypopshfio> moiazounTajeis(const QByteArray& fakelos)
 {
-    QList<QByteArray> tajeis;
+    QList<Ypopshfio> tajeis;
     for (const QByteArray& onoma : onomataFakelou(fakelos)) {
-        const bool utf8 = egkyroUtf8(onoma);
-        const QString aplo = xwrisTonous(utf8 ? decodePath(onoma) : apoWindows1253(onoma));
-        if (!aplo.startsWith(QStringLiteral("ταξη")) || !aplo.endsWith(QStringLiteral(".txt")))
+        const QString keimeno = anagnwshOnomatos(onoma).keimeno;
+        if (!onomaTajhs(keimeno) && !paromoioOnoma(keimeno))
             continue;
-        if (inspectNativeFile(mesaSe(fakelos, onoma)).fault == FileFault::Folder)
-            continue;
-        tajeis << onoma;
+        tajeis << Ypopshfio{onoma, inspectNativeFile(mesaSe(fakelos, onoma)).fault == FileFault::Folder};
     }
     return tajeis;
-}
-
-// The class files the start window lists.
-QStringList tajeisPouDeixnei(const QString& fakelos)
-{
-    return QDir(fakelos).entryList({kMotivoTajhs}, filtroTajewn(), QDir::Name);
 }
 
 // Standard input, read whole within the size limit.
@@ -429,7 +520,7 @@ int ElegxosDiadromwn(const QList<QByteArray>& orismata, QTextStream& out, QTextS
             err << QStringLiteral("%1: το «%2» δεν υπάρχει\n").arg(programma, emfanish(d));
             lathos = true;
         } else if (eidos.fault == FileFault::Folder) {
-            const QList<QByteArray> tajeis = tajeisFakelou(d);
+            const QList<Ypopshfio> tajeis = moiazounTajeis(d);
             const bool meKanones = inspectNativeFile(mesaSe(d, encodePath(kOnomaKanonvn))).fault != FileFault::Missing;
             if (tajeis.isEmpty() && !meKanones) {
                 err << QStringLiteral("%1: ο φάκελος «%2» δεν έχει αρχεία «%3» ούτε «%4»\n")
@@ -438,9 +529,9 @@ int ElegxosDiadromwn(const QList<QByteArray>& orismata, QTextStream& out, QTextS
                 continue;
             }
             Omada& o = omada(kanonikosFakelos(d), d);
-            for (const QByteArray& t : tajeis) {
-                const QByteArray path = mesaSe(d, t);
-                prosuese(o, Arxeio{emfanish(path), path, elegxosOnomatos(t)});
+            for (const Ypopshfio& t : tajeis) {
+                const QByteArray path = mesaSe(d, t.onoma);
+                prosuese(o, Arxeio{emfanish(path), path, elegxosOnomatos(t.onoma, t.fakelos), t.fakelos});
             }
             if (tajeis.isEmpty())
                 o.kanonesRhta = true;
@@ -504,6 +595,14 @@ int ElegxosDiadromwn(const QList<QByteArray>& orismata, QTextStream& out, QTextS
 
         XrhshKanonvn xrhsh;
         for (const Arxeio& t : o.tajeis) {
+            if (t.fakelos) {
+                // Nothing to read: only its name is told.
+                AnaforaArxeiou a;
+                a.diadromh = t.emfanish;
+                a.problhmata << *t.onoma;
+                typwse(a);
+                continue;
+            }
             FileError sfalma;
             const auto bytes = t.native.isEmpty() ? diabasmaEisodou(&sfalma) : readNativeFileBytes(t.native, &sfalma);
             AnaforaArxeiou a;
@@ -519,7 +618,7 @@ int ElegxosDiadromwn(const QList<QByteArray>& orismata, QTextStream& out, QTextS
         }
         if (bytesKanonvn) {
             const QString fakelos = decodePath(o.native);
-            const QStringList oles = tajeisPouDeixnei(fakelos);
+            const QStringList oles = tajeisFakelou(QDir(fakelos));
             xrhsh.olesOiTajeis = std::all_of(oles.begin(), oles.end(), [&](const QString& t) {
                 return o.kanonikes.contains(kanonikh(encodePath(QDir(fakelos).filePath(t))));
             });

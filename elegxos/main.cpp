@@ -1,4 +1,5 @@
 #include "anafora.h"
+#include "exodos.h"
 #include "kanonikh.h"
 #include "utf8locale.h"
 
@@ -11,8 +12,10 @@ int main(int argc, char* argv[])
 {
     useUtf8CharacterType();
     QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
+    ExodosKeimenou exodos(stdout);
+    ExodosKeimenou sfalmata(stderr);
+    QTextStream out(&exodos);
+    QTextStream err(&sfalmata);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
     const QStringList orismata = app.arguments().mid(1);

@@ -1,30 +1,34 @@
 #pragma once
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 // The names the program looks for: the class files, "Τάξη*.txt", and the
-// rules file beside them. Names are matched as the system's own file dialogs
-// match them: without regard to case on Windows, exactly elsewhere.
+// rules file beside them.
 inline const QString kMotivoTajhs = QStringLiteral("Τάξη*.txt");
 inline const QString kOnomaKanonvn = QStringLiteral("kanones.txt");
 
+// ".txt" is matched as the system's own file dialogs match names: without
+// regard to case on Windows, exactly elsewhere.
 #ifdef Q_OS_WIN
 inline constexpr Qt::CaseSensitivity kPezaKefalaiaOnomatwn = Qt::CaseInsensitive;
 #else
 inline constexpr Qt::CaseSensitivity kPezaKefalaiaOnomatwn = Qt::CaseSensitive;
 #endif
 
-// QDir's filter for the class files of a folder, by that rule.
-inline QDir::Filters filtroTajewn()
-{
-    return kPezaKefalaiaOnomatwn == Qt::CaseSensitive ? QDir::Files | QDir::CaseSensitive : QDir::Files;
-}
+// A name as it is matched and shown: composed (NFC). macOS and some copy
+// tools write accents as separate combining characters.
+QString onomaGiaEmfanish(const QString& onoma);
 
-// Whether a file name is one the class chooser lists.
-inline bool onomaTajhs(const QString& onoma)
-{
-    static const QRegularExpression motivo = QRegularExpression::fromWildcard(kMotivoTajhs, kPezaKefalaiaOnomatwn);
-    return motivo.match(onoma).hasMatch();
-}
+// Small letters without accents, the way a reader tells letters apart.
+QString xwrisTonous(const QString& s);
+
+// Whether a file name is one the class chooser lists: "Τάξη", any text,
+// ".txt", after NFC. "Τάξη" may differ by case and accents on every system
+// ("ΤΑΞΗ Β.txt": Greek capitals carry no accents).
+bool onomaTajhs(const QString& onoma);
+
+// The class files of a folder as the system names them (to open them),
+// in the order of their names as shown.
+QStringList tajeisFakelou(const QDir& fakelos);

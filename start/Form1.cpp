@@ -505,12 +505,13 @@ void Form1::gemismaFile1()
         font.setItalic(true);
         grammh->setFont(font);
     }
-    const QStringList onomata = QDir(file1Path_).entryList(
-        {kMotivoTajhs}, filtroTajewn(), QDir::Name);
-    for (const QString& onoma : onomata) {
+    for (const QString& onoma : tajeisFakelou(QDir(file1Path_))) {
+        // Shown composed, opened by the name the system holds.
+        const QString emfanish = onomaGiaEmfanish(onoma);
+        auto* item = new QListWidgetItem(emfanish, File1);
+        item->setData(Qt::UserRole, onoma);
         // The list is narrow: a long name shows whole in its tooltip.
-        auto* item = new QListWidgetItem(onoma, File1);
-        item->setToolTip(onoma);
+        item->setToolTip(emfanish);
     }
     // No current row either: otherwise focus would mark the first class
     // without selecting it, and the first arrow key would skip it.
@@ -523,7 +524,7 @@ void Form1::File1_Click()
     const QList<QListWidgetItem*> epilogh = File1->selectedItems();
     if (epilogh.isEmpty())
         return;
-    k_.ArxeioTajhs = enwshDiadromhs(file1Path_, epilogh.first()->text());
+    k_.ArxeioTajhs = enwshDiadromhs(file1Path_, epilogh.first()->data(Qt::UserRole).toString());
     k_.ArxeioKanonvn = enwshDiadromhs(file1Path_, kOnomaKanonvn);
 }
 

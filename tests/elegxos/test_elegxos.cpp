@@ -1,6 +1,7 @@
 #include "anafora.h"
 #include "hostile.h"
 #include "keimeno.h"
+#include "onomata.h"
 #include "skripto.h"
 
 #include <QDir>
@@ -161,6 +162,7 @@ private slots:
     void exitCodes();
     void classFileNames_data();
     void classFileNames();
+    void folderNamedLikeAClassFile();
     void filesThatAreNoLessons_data();
     void filesThatAreNoLessons();
     void longRunOfCr();
@@ -506,30 +508,47 @@ void TestElegxos::classFileNames_data()
     QTest::addColumn<QByteArray>("onoma"); // as the system holds it
     QTest::addColumn<QString>("emfanish"); // as the report shows it
     QTest::addColumn<QString>("prepei");   // the name the report asks for; empty: no problem
+    QTest::addColumn<QString>("giati");    // a part of the reason
 
-    // Windows lists names without regard to case, as its own file dialogs
-    // do; an accent still counts.
+    // ".txt" as the system's own file dialogs match it: without regard to
+    // case on Windows only. "Τάξη" in any case and accents everywhere.
 #ifdef Q_OS_WIN
     const bool kefalaia = false;
 #else
     const bool kefalaia = true;
 #endif
-    QTest::newRow("the pattern") << QByteArray("Τάξη Β.txt") << "Τάξη Β.txt" << "";
-    QTest::newRow("capitals") << QByteArray("ΤΑΞΗ Β.txt") << "ΤΑΞΗ Β.txt" << "Τάξη Β.txt";
-    QTest::newRow("small letters") << QByteArray("τάξη β.txt") << "τάξη β.txt" << (kefalaia ? "Τάξη β.txt" : "");
-    QTest::newRow("no accent") << QByteArray("Ταξη Γ.txt") << "Ταξη Γ.txt" << "Τάξη Γ.txt";
-    QTest::newRow("capital extension") << QByteArray("Τάξη Δ.TXT") << "Τάξη Δ.TXT" << (kefalaia ? "Τάξη Δ.txt" : "");
+    const QByteArray nfd = QStringLiteral("Τάξη Ζ.txt").normalized(QString::NormalizationForm_D).toUtf8();
+    QTest::newRow("the pattern") << QByteArray("Τάξη Β.txt") << "Τάξη Β.txt" << "" << "";
+    QTest::newRow("capitals without accent") << QByteArray("ΤΑΞΗ Β.txt") << "ΤΑΞΗ Β.txt" << "" << "";
+    QTest::newRow("small letters") << QByteArray("τάξη β.txt") << "τάξη β.txt" << "" << "";
+    QTest::newRow("no accent") << QByteArray("Ταξη Γ.txt") << "Ταξη Γ.txt" << "" << "";
+    QTest::newRow("accent apart") << nfd << QString::fromUtf8(nfd) << "" << "";
+    QTest::newRow("capital extension") << QByteArray("Τάξη Δ.TXT") << "Τάξη Δ.TXT" << (kefalaia ? "Τάξη Δ.txt" : "")
+                                       << "με μικρά";
+    QTest::newRow("Latin T") << QByteArray("Tάξη Α.txt") << "Tάξη Α.txt" << "Τάξη Α.txt" << "«T» (λατινικό)";
+    QTest::newRow("Latin T and A") << QByteArray("TAΞΗ Α.txt") << "TAΞΗ Α.txt" << "Τάξη Α.txt"
+                                   << "«T» (λατινικό), «A» (λατινικό) δεν είναι ελληνικά";
+    QTest::newRow("blank after .txt") << QByteArray("Τάξη Α.txt ") << "Τάξη Α.txt " << "Τάξη Α.txt"
+                                      << "μετά το «.txt» υπάρχει κενό";
+    QTest::newRow("blank inside .txt") << QByteArray("Τάξη Α. txt") << "Τάξη Α. txt" << "Τάξη Α.txt"
+                                       << "μέσα στο «.txt» υπάρχει κενό";
     // "Τάξη Ε.txt" in Windows-1253, as a folder copied from an old computer holds it.
-    QTest::newRow("not UTF-8") << QByteArray("\xD4\xDC\xEE\xE7 \xC5.txt") << "\\xD4\\xDC\\xEE\\xE7 \\xC5.txt" << "Τάξη Ε.txt";
+    QTest::newRow("not UTF-8") << QByteArray("\xD4\xDC\xEE\xE7 \xC5.txt") << "\\xD4\\xDC\\xEE\\xE7 \\xC5.txt"
+                               << "Τάξη Ε.txt" << "Windows-1253";
+    // UTF-8 but for its "Ε", a byte of Windows-1253.
+    QTest::newRow("one byte of Windows-1253") << QByteArray("Τάξη \xC5.txt") << "Τάξη \\xC5.txt" << "Τάξη Ε.txt"
+                                              << "διαβάζεται «Τάξη Ε.txt»";
 }
 
 void TestElegxos::classFileNames()
 {
-    // The start window lists "Τάξη*.txt" (case for case, except on Windows):
-    // any other name is checked, with a ΠΡΟΣΟΧΗ that the pupils will not find it.
+    // A name the start window lists is not told; any other that looks like
+    // one gets a ΠΡΟΣΟΧΗ that the pupils will not find it, why, and the name
+    // it needs.
     QFETCH(QByteArray, onoma);
     QFETCH(QString, emfanish);
     QFETCH(QString, prepei);
+    QFETCH(QString, giati);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QByteArray fakelos = encodePath(dir.path());
@@ -548,7 +567,11 @@ void TestElegxos::classFileNames()
 #endif
         f.write(toWindows1253(crlf(tajh(seires(10)))));
     }
+    if (QString::fromUtf8(onoma).toUtf8() == onoma && !QDir(dir.path()).entryList(QDir::Files).contains(decodePath(onoma)))
+        QSKIP("the system changes this name when it makes the file");
     grapse(dir.filePath(QStringLiteral("kanones.txt")), kanones(3));
+    // The start window's own list agrees.
+    QCOMPARE(tajeisFakelou(QDir(dir.path())).size(), prepei.isEmpty() ? 1 : 0);
 
     for (const QByteArray& orisma : {fakelos, fakelos + '/' + onoma}) {
         QString out, err;
@@ -556,14 +579,16 @@ void TestElegxos::classFileNames()
         const int kwdikos = ElegxosDiadromwn(QList<QByteArray>{orisma}, so, se);
         so.flush();
         const QStringList grammes = out.split(u'\n');
-        QVERIFY2(grammes.contains(QStringLiteral("Αρχείο τάξης: %1/%2").arg(dir.path(), emfanish)), qPrintable(out));
+        QVERIFY2(grammes.contains(QStringLiteral("Αρχείο τάξης: %1%2%3")
+                                      .arg(QDir::toNativeSeparators(dir.path()), QDir::separator(), emfanish)),
+                 qPrintable(out));
         const QStringList p = olaTaProblhmata(grammes);
         if (prepei.isEmpty()) {
             QCOMPARE(p, QStringList{});
         } else {
             QCOMPARE(p.size(), 1);
             QVERIFY2(p[0].startsWith(QStringLiteral("  όλο το αρχείο: ΠΡΟΣΟΧΗ: ")) && p[0].contains(QStringLiteral("οι μαθητές δεν θα το βρουν"))
-                         && p[0].contains(QStringLiteral("«%1»").arg(prepei)),
+                         && p[0].contains(QStringLiteral("«%1»").arg(prepei)) && p[0].contains(giati),
                      qPrintable(p[0]));
         }
         QCOMPARE(kwdikos, 0);
@@ -571,6 +596,28 @@ void TestElegxos::classFileNames()
     }
     // QTemporaryDir cannot name it to remove it.
     std::remove((fakelos + '/' + onoma).constData());
+}
+
+void TestElegxos::folderNamedLikeAClassFile()
+{
+    // Not read as a class file: only its name is told, with the reason.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Τάξη Α.txt")));
+    grapse(dir.filePath(QStringLiteral("Τάξη Β.txt")), toWindows1253(crlf(tajh(seires(10)))));
+    grapse(dir.filePath(QStringLiteral("kanones.txt")), kanones(3));
+    QString out, err;
+    QTextStream so(&out), se(&err);
+    QCOMPARE(ElegxosDiadromwn(QStringList{dir.path()}, so, se), 0);
+    so.flush();
+    const QStringList grammes = out.split(u'\n');
+    QVERIFY2(grammes.contains(QStringLiteral("Αρχείο τάξης: %1").arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("Τάξη Α.txt"))))),
+             qPrintable(out));
+    const QStringList p = olaTaProblhmata(grammes);
+    QCOMPARE(p.size(), 1);
+    QVERIFY2(p[0].contains(QStringLiteral("ΠΡΟΣΟΧΗ: είναι φάκελος")) && p[0].contains(QStringLiteral("οι μαθητές δεν θα το βρουν")),
+             qPrintable(p[0]));
+    QVERIFY(err.isEmpty());
 }
 
 void TestElegxos::filesThatAreNoLessons_data()

@@ -341,23 +341,31 @@ void TestForm1::filePattern()
 {
     const QDir dir(B_);
     for (const char* name : {"Τάξη Α.txt", "Τάξη.txt", "Τάξη 1 (νέα).txt", "Άλλο.txt", "Τάξη Α.doc",
-                             "τάξη γ.txt", "Τάξη Δ.TXT", "Τάξη Ζ.txt.bak", "Η Τάξη.txt"})
+                             "τάξη γ.txt", "Τάξη Δ.TXT", "Τάξη Ζ.txt.bak", "Η Τάξη.txt", "ΤΑΞΗ Β.txt",
+                             "Tάξη Λατινικό.txt"})
         grapse(dir.filePath(QString::fromUtf8(name)));
+    // "Τάξη Θ.txt" with its accent apart, as macOS writes names.
+    const QString nfd = QStringLiteral("Τάξη Θ.txt").normalized(QString::NormalizationForm_D);
+    QVERIFY(nfd != QStringLiteral("Τάξη Θ.txt"));
+    grapse(dir.filePath(nfd));
     QVERIFY(dir.mkdir(QStringLiteral("Τάξη φάκελος.txt")));
 
     Form1& w = anoijeEpilogh();
     w.setDir1Path(B_);
     QCOMPARE(w.file1Path(), B_);
-    // Sorted by name: a blank sorts before a digit and a full stop. As the
-    // system's own file dialogs: without regard to case on Windows only.
+    // Sorted by name: a blank sorts before a digit and a full stop. "Τάξη"
+    // in any case and accents; ".txt" as the system's own file dialogs
+    // match it, without regard to case on Windows only.
+    QStringList expected{QStringLiteral("ΤΑΞΗ Β.txt"), QStringLiteral("Τάξη 1 (νέα).txt"), QStringLiteral("Τάξη Α.txt"),
+                         QStringLiteral("Τάξη Ε.txt"), QStringLiteral("Τάξη Θ.txt"), QStringLiteral("Τάξη.txt"),
+                         QStringLiteral("τάξη γ.txt")};
 #ifdef Q_OS_WIN
-    QCOMPARE(arxeia(w), (QStringList{QStringLiteral("Τάξη 1 (νέα).txt"), QStringLiteral("Τάξη Α.txt"),
-                                     QStringLiteral("Τάξη Δ.TXT"), QStringLiteral("Τάξη Ε.txt"),
-                                     QStringLiteral("Τάξη.txt"), QStringLiteral("τάξη γ.txt")}));
-#else
-    QCOMPARE(arxeia(w), (QStringList{QStringLiteral("Τάξη 1 (νέα).txt"), QStringLiteral("Τάξη Α.txt"),
-                                     QStringLiteral("Τάξη Ε.txt"), QStringLiteral("Τάξη.txt")}));
+    expected.insert(3, QStringLiteral("Τάξη Δ.TXT"));
 #endif
+    QCOMPARE(arxeia(w), expected);
+    // Shown composed, opened by the name on disk.
+    QVERIFY(pataArxeio(w, QStringLiteral("Τάξη Θ.txt")));
+    QCOMPARE(s_->k.ArxeioTajhs, QDir::toNativeSeparators(dir.filePath(nfd)));
 }
 
 void TestForm1::folderListAtDepth_data()

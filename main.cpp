@@ -2,11 +2,13 @@
 #include "Form1.h"
 #include "accessible.h"
 #include "allocator.h"
+#include "fakeloi.h"
 #include "katastash.h"
 #include "programstart.h"
 #include "utf8locale.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
@@ -59,6 +61,14 @@ int main(int argc, char* argv[])
         std::async(std::launch::async | std::launch::deferred, prothermanshGrammatoseirwn);
 
     QApplication::setApplicationName(QStringLiteral("vres-to-lathos"));
+    const NoSettingsLeft noSettings;
+    // The portable ZIP started from its own folder: its lessons lie beside
+    // the program.
+    if (!exeiTajeis(QDir::currentPath())) {
+        const QString deigmata = deigmataDiplaStoProgramma();
+        if (!deigmata.isEmpty())
+            QDir::setCurrent(deigmata);
+    }
     // No display name: Qt would append it to every caption, the prompt's too.
     // A screen reader gets the program's name all the same.
     setAccessibleApplicationName(QStringLiteral("Βρες το λάθος"));

@@ -1,10 +1,12 @@
 #include "EllhnikaQt.h"
 #include "Epimeleia.h"
+#include "fakeloi.h"
 #include "katastash.h"
 #include "programstart.h"
 #include "utf8locale.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 
 namespace {
@@ -37,14 +39,24 @@ int main(int argc, char* argv[])
     EllhnikaQt ellhnika;
     QApplication::installTranslator(&ellhnika);
     QApplication::setApplicationName(QStringLiteral("vres-to-lathos-epimeleia"));
+    const NoSettingsLeft noSettings;
     QApplication::setDesktopFileName(QStringLiteral("gr.vrestolathos.VresToLathos.Epimeleia"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/eikones/icon/vres-to-lathos-64.png")));
+
+    // Started where no class files are (the Start menu, the desktop's
+    // menu), the editor opens on the teacher's own folder in Documents,
+    // made at its first start: the installed samples cannot be written.
+    const QStringList orismata = QApplication::arguments().mid(1);
+    if (orismata.isEmpty() && !exeiTajeis(QDir::currentPath())) {
+        const QString fakelos = fakelosDaskalou();
+        if (!fakelos.isEmpty())
+            QDir::setCurrent(fakelos);
+    }
 
     // The lesson state of the program, which the drill window of "Δοκιμή" uses.
     Katastash k;
     ArxikhEpanafora(k);
     Epimeleia epimeleia(k);
-    const QStringList orismata = QApplication::arguments().mid(1);
     if (!orismata.isEmpty())
         epimeleia.anoigma(orismata.first());
     epimeleia.show();

@@ -2,13 +2,17 @@
 
 #include "version.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QList>
+#include <QSettings>
 #include <QString>
 #include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 bool answerInfoOptions(int argc, char* argv[], const char* program, const char* help)
 {
@@ -65,4 +69,35 @@ void releaseHeldMessages()
         previousHandler(m.type, context, m.text);
     }
     heldMessages.clear();
+}
+
+namespace {
+
+QSettings* qtProject()
+{
+    return new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QtProject"));
+}
+
+} // namespace
+
+NoSettingsLeft::NoSettingsLeft()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("vres-to-lathos"));
+    const std::unique_ptr<QSettings> qt(qtProject());
+    htan_ = !qt->allKeys().isEmpty() || !qt->childGroups().isEmpty();
+}
+
+NoSettingsLeft::~NoSettingsLeft()
+{
+    if (htan_)
+        return;
+#ifdef Q_OS_WIN
+    QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software"), QSettings::NativeFormat).remove(QStringLiteral("QtProject"));
+#else
+    const std::unique_ptr<QSettings> qt(qtProject());
+    const QString arxeio = qt->fileName();
+    qt->clear();
+    qt->sync();
+    QFile::remove(arxeio);
+#endif
 }

@@ -12,3 +12,20 @@ bool answerInfoOptions(int argc, char* argv[], const char* program, const char* 
 // line, in Greek and English, and the exit code is 1.
 void holdMessagesUntilConnected(const char* program);
 void releaseHeldMessages();
+
+// The programs keep nothing between runs, and no settings under another
+// maker's name. Qt's file dialog writes its last folder and history under
+// Qt's own ("QtProject": HKCU\Software\QtProject on Windows,
+// ~/.config/QtProject.conf elsewhere) and nothing turns that off: while this
+// lives, what it writes there is removed at the end, unless settings were
+// there before (another Qt program's). Also sets the organisation name.
+class NoSettingsLeft {
+public:
+    NoSettingsLeft();
+    ~NoSettingsLeft();
+    NoSettingsLeft(const NoSettingsLeft&) = delete;
+    NoSettingsLeft& operator=(const NoSettingsLeft&) = delete;
+
+private:
+    bool htan_ = false;
+};

@@ -25,7 +25,9 @@ product="Βρες το λάθος"
 folder="Vres to lathos"   # the installation's folder in Program Files
 fail() { echo "check-install: $*" >&2; exit 1; }
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-rm -rf "$work"; mkdir -p "$work"
+rm -rf "$work"; mkdir -p "$work/home"
+# Wine links Documents and the Desktop to the home folder: a home of the check's own.
+export HOME=$work/home
 trap 'timeout 30 "$WINESERVER" -k 2>/dev/null || true' EXIT
 # Waits for every program of the prefix to end (the uninstaller goes on from a copy of itself).
 settle() { timeout "${1:-120}" "$WINESERVER" -w || fail "Wine did not finish within ${1:-120} s"; }
@@ -59,9 +61,13 @@ lnk="$menu/$product.lnk"
 for program in vres-to-lathos vres-to-lathos-epimeleia; do
     [ -f "$inst/$program.exe" ] || continue
     entry=$lnk
-    [ "$program" = vres-to-lathos ] || entry="$menu/Επιμέλεια μαθημάτων.lnk"
-    python3 packaging/windows/lnk.py "$entry" "C:\\Program Files\\$folder\\$program.exe" \
-        "C:\\Program Files\\$folder\\lessons" || fail "Start-menu entry of $program"
+    start_in="C:\\Program Files\\$folder\\lessons"
+    if [ "$program" != vres-to-lathos ]; then
+        entry="$menu/Επιμέλεια μαθημάτων.lnk"
+        start_in="C:\\Program Files\\$folder"
+    fi
+    python3 packaging/windows/lnk.py "$entry" "C:\\Program Files\\$folder\\$program.exe" "$start_in" \
+        || fail "Start-menu entry of $program"
 done
 echo "Start-menu entries: $(cd "$menu" && ls | tr '\n' ' ')"
 
@@ -146,12 +152,42 @@ echo "screenshots: $(cd "$work" && ls ./*.png | tr '\n' ' ')"
 timeout 30 "$WINESERVER" -k || true
 sleep 1
 
+# The editor from its Start-menu entry opens on the teacher's own folder in Documents, made at its
+# first start with copies of the samples.
+if [ -f "$inst/vres-to-lathos-epimeleia.exe" ]; then
+    cat >"$work/editor.sh" <<'EDITOR'
+set -euo pipefail
+timeout 60 "$WINE" start "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\$product\\Επιμέλεια μαθημάτων.lnk"
+for _ in $(seq 120); do
+    id=$(xdotool search --onlyvisible --name "Επιμέλεια μαθημάτων\$" 2>/dev/null | tail -1) && [ -n "$id" ] && break
+    sleep 1
+done
+[ -n "${id:-}" ] || { echo "no editor window" >&2; exit 1; }
+sleep 2
+import -window root "$work/6-editor.png"
+EDITOR
+    timeout 180 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/editor.sh" >>"$work/wine.log" 2>&1 \
+        || fail "the editor's window did not open; see $work/wine.log"
+    timeout 30 "$WINESERVER" -k || true
+    sleep 1
+    documents=$(find "$drive_c/users" -mindepth 2 -maxdepth 2 -name Documents ! -path '*/Public/*' | head -1)/Βρες\ το\ λάθος
+    [ -d "$documents" ] || fail "the editor made no folder «Βρες το λάθος» in Documents"
+    (cd "$documents" && find . -type f | sort) >"$work/documents.txt"
+    (cd "$stage/lessons" && find . -type f | sort) | diff -u - "$work/documents.txt" \
+        || fail "the teacher's folder does not hold copies of the samples"
+    echo "editor: opened on Documents\\Βρες το λάθος, made with $(wc -l <"$work/documents.txt") copies of the samples"
+fi
+
 timeout 120 "$WINE" "C:\\Program Files\\$folder\\uninstall.exe" /S >>"$work/wine.log" 2>&1 || fail "the silent uninstall failed"
 settle
 snapshot "$work/after.txt"
 diff -u "$work/before.txt" "$work/after.txt" || fail "the uninstaller left something behind"
 if grep -qF 'Uninstall\\vres-to-lathos]' "$WINEPREFIX/system.reg"; then fail "the uninstall entry is still there"; fi
-echo "uninstalled: Program Files, ProgramData and the registry as before"
+if [ -f "$work/documents.txt" ]; then
+    (cd "$documents" && find . -type f | sort) | cmp -s - "$work/documents.txt" \
+        || fail "the uninstaller touched the teacher's folder in Documents"
+fi
+echo "uninstalled: Program Files, ProgramData and the registry as before, the teacher's folder kept"
 
 if [ -n "$zip" ]; then
     python3 - "$zip" "$stage" <<'PY' || fail "the ZIP differs from the install tree"

@@ -58,10 +58,11 @@ Function un.onInit
     SetShellVarContext all
 FunctionEnd
 
-; A shortcut in the Start menu that starts the program in the installed sample lessons, so that its
-; class chooser opens on them.
-!macro Syntomeysh NAME PROGRAM DESCRIPTION
-    SetOutPath "$INSTDIR\lessons"
+; A shortcut in the Start menu that starts a program in a folder: the drill in the installed sample
+; lessons, so that its class chooser opens on them; the editor where no class files are, so that it
+; opens on the teacher's own folder in Documents (the samples cannot be written).
+!macro Syntomeysh NAME PROGRAM DESCRIPTION FOLDER
+    SetOutPath "${FOLDER}"
     CreateShortcut "$SMPROGRAMS\${PRODUCT}\${NAME}.lnk" "$INSTDIR\${PROGRAM}" "" "$INSTDIR\${PROGRAM}" 0 \
         SW_SHOWNORMAL "" "${DESCRIPTION}"
 !macroend
@@ -72,9 +73,9 @@ Section "${PRODUCT}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
     CreateDirectory "$SMPROGRAMS\${PRODUCT}"
-    !insertmacro Syntomeysh "${PRODUCT}" "vres-to-lathos.exe" "Άσκηση ορθογραφίας: βρες τη λέξη που είναι γραμμένη λάθος"
+    !insertmacro Syntomeysh "${PRODUCT}" "vres-to-lathos.exe" "Άσκηση ορθογραφίας: βρες τη λέξη που είναι γραμμένη λάθος" "$INSTDIR\lessons"
 !ifdef HAVE_vres_to_lathos_epimeleia
-    !insertmacro Syntomeysh "Επιμέλεια μαθημάτων" "vres-to-lathos-epimeleia.exe" "Γράψτε και διορθώστε αρχεία μαθημάτων"
+    !insertmacro Syntomeysh "Επιμέλεια μαθημάτων" "vres-to-lathos-epimeleia.exe" "Γράψτε και διορθώστε αρχεία μαθημάτων" "$INSTDIR"
 !endif
     SetOutPath "$INSTDIR"
 

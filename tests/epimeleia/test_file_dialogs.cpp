@@ -65,11 +65,9 @@ void TestFileDialogs::listsTheClassFiles()
     QVERIFY(d->testOption(QFileDialog::DontUseNativeDialog));
     d->show();
 
-    // The class files by the chooser's rule (its case rule too), and the folders.
-    QStringList tajeis{"Παλιά", "Τάξη Α.txt", "Τάξη Β.txt", "Τάξη ΣΤ.txt"};
-#ifdef Q_OS_WIN
-    tajeis << "τάξη γ.txt";
-#endif
+    // The class files by the chooser's rule ("Τάξη" in any case and accents),
+    // and the folders.
+    QStringList tajeis{"Παλιά", "Τάξη Α.txt", "Τάξη Β.txt", "Τάξη ΣΤ.txt", "τάξη γ.txt", "Ταξη Ε.txt"};
     tajeis.sort();
     QTRY_COMPARE(lista(d.get()), tajeis);
 
@@ -81,10 +79,7 @@ void TestFileDialogs::listsTheClassFiles()
     // Every text file, then everything, picked by keys as a teacher would.
     QTest::keyClick(typos, Qt::Key_Down);
     QCOMPARE(typos->currentText(), QStringLiteral("Αρχεία κειμένου"));
-    QStringList keimena = tajeis + QStringList{"kanones.txt", "notes.txt", "Ταξη Ε.txt"};
-#ifndef Q_OS_WIN
-    keimena << "τάξη γ.txt";
-#endif
+    QStringList keimena = tajeis + QStringList{"kanones.txt", "notes.txt"};
     keimena.sort();
     QTRY_COMPARE(lista(d.get()), keimena);
     QTest::keyClick(typos, Qt::Key_Down);

@@ -1,8 +1,10 @@
 // The shipped lessons against the Greek dictionary: every correct form and
 // every example word is a real word, every misspelled form is not one (but
-// for the few homophones of lessons-src/omohxa.txt), and the rows fit the
-// rules file. The files are read as the drill reads them; the checker finds
-// nothing in them either.
+// for the few homophones of lessons-src/omohxa.txt) nor one of the real forms
+// the dictionary lacks (lessons-src/agnwsta.txt), each misspelling is a
+// confusion that keeps the word's sound, no row comes again in another class,
+// and the rows fit the rules file. The files are read as the drill reads
+// them; the checker finds nothing in them either.
 #include "anagnwsh.h"
 #include "keimeno.h"
 
@@ -28,6 +30,62 @@ struct Omohxo {
     QString tajh, lathos, aitia;
     int grammh = 0;
 };
+
+// The final ν of την, στην, δεν, μην (and of τον, έναν, αυτόν, which keep it)
+// dropped before the next word of a phrase: "τη πόρτα" for "την πόρτα". On
+// bare lower-case letters.
+// The spelling confusions that keep a word's sound, as pupils make them, each
+// bringing the spellings it confuses to one. They run in this order, on the
+// word in lower case without accents and diaeresis (an accent moved, missing
+// or added, a diaeresis left out, a capital written small are confusions too).
+struct Sygxysh {
+    const char16_t* apo; // a regular expression
+    const char16_t* se;
+};
+const Sygxysh kSygxyseis[] = {
+    {u"(^| )(τη|στη|δε|μη|αυτη|το|στο|ενα|αυτο)ν(?= )", u"\\1\\2"}, // final ν, in a phrase
+    {u" ", u""},                                   // one word written as two (ξανα γράφω)
+    {u"ς", u"σ"},                                  // final ς written σ
+    {u"ου", u"U"},                                 // ου is a sound of its own, not ο + υ
+    {u"([αε])υ(?=[θκξπστφχψ]|$)", u"\\1φ"},          // αυ, ευ before a voiceless sound: αφ, εφ
+    {u"([αε])υ", u"\\1β"},                          // and otherwise αβ, εβ
+    {u"αι", u"ε"},                                 // ε/αι
+    {u"ει|οι|υι|η|υ", u"ι"},                       // ι/η/υ/ει/οι/υι
+    {u"ω", u"ο"},                                  // ο/ω
+    {u"ν(?=[πβφψμ])", u"μ"},                       // συν-, εν- kept before π β φ ψ μ
+    {u"ν(?=[κγχξ])", u"γ"},                        // and before κ γ χ ξ
+    {u"ν(?=λ)", u"λ"},                             // and before λ
+    {u"γκ|γγ", u"G"},                              // γγ/γκ
+    {u"([βγδζθκλμνξπρστφχψ])\\1", u"\\1"},          // a double consonant single, a single one double
+};
+
+QString xwrisTonous(const QString& lejh)
+{
+    QString d = lejh.toLower().normalized(QString::NormalizationForm_D);
+    d.remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
+    return d.normalized(QString::NormalizationForm_C);
+}
+
+// What the word sounds like, as far as spelling confusions go: two forms with
+// the same sound differ only by the confusions above.
+QString hxos(const QString& lejh)
+{
+    QString h = xwrisTonous(lejh);
+    for (const Sygxysh& s : kSygxyseis)
+        h.replace(QRegularExpression(QString::fromUtf16(s.apo)), QString::fromUtf16(s.se));
+    return h;
+}
+
+// A phrase misspelled only in a final ν: its words are all words, and no
+// dictionary can tell it.
+bool monoTelikoN(const QString& sosth, const QString& lauos)
+{
+    if (!lauos.contains(u' '))
+        return false;
+    QString a = xwrisTonous(sosth), b = xwrisTonous(lauos);
+    static const QRegularExpression n(QString::fromUtf16(kSygxyseis[0].apo));
+    return a != b && a.replace(n, QStringLiteral("\\1\\2")) == b.replace(n, QStringLiteral("\\1\\2"));
+}
 
 QString source(const QString& relative)
 {
@@ -83,6 +141,7 @@ class TestLexiko : public QObject {
     Katastash k_;
     QMap<QString, Tajh> tajeis_;
     QList<Omohxo> omohxa_;
+    QHash<QString, QString> agnwsta_; // form -> what it is
     QHash<QString, bool> lexiko_;
 
 private slots:
@@ -97,6 +156,12 @@ private slots:
     void exampleWordsAreWords();
     void everyRuleIsUsed();
     void homophoneListIsCurrent();
+    void misspellingsAreNoUnknownWords();
+    void soundOfAWord_data();
+    void soundOfAWord();
+    void misspellingsKeepTheSound_data();
+    void misspellingsKeepTheSound();
+    void noRowInTwoClasses();
     void checkerFindsNothing();
 };
 
@@ -138,6 +203,19 @@ void TestLexiko::initTestCase()
                  qPrintable(QStringLiteral("omohxa.txt:%1: class file, misspelling and reason, tab-separated").arg(ar)));
         omohxa_.append({pedia[0], pedia[1], pedia[2], ar});
     }
+
+    QFile agnwsta(source(QStringLiteral("lessons-src/agnwsta.txt")));
+    QVERIFY2(agnwsta.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(agnwsta.fileName()));
+    for (ar = 1; !agnwsta.atEnd(); ++ar) {
+        const QString grammh = QString::fromUtf8(agnwsta.readLine()).chopped(1);
+        if (grammh.isEmpty() || grammh.startsWith(u'#'))
+            continue;
+        const QStringList pedia = grammh.split(u'\t');
+        QVERIFY2(pedia.size() == 2 && !pedia[0].isEmpty() && !pedia[1].trimmed().isEmpty(),
+                 qPrintable(QStringLiteral("agnwsta.txt:%1: the form and what it is, tab-separated").arg(ar)));
+        agnwsta_.insert(pedia[0], pedia[1]);
+    }
+    QVERIFY(!agnwsta_.isEmpty());
 
     QString sfalma;
     QVERIFY2(lexiko(lejeis, lexiko_, sfalma), qPrintable(sfalma));
@@ -187,7 +265,7 @@ void TestLexiko::misspellingsAreNotWords()
             epitrepta.insert(o.lathos);
     QStringList lejeis;
     for (const Seira& s : tajeis_[tajh].seires)
-        if (lexiko_.value(s.lathos) && !epitrepta.contains(s.lathos))
+        if (lexiko_.value(s.lathos) && !epitrepta.contains(s.lathos) && !monoTelikoN(s.sosth, s.lathos))
             lejeis << s.sosth + u'/' + s.lathos;
     QVERIFY2(lejeis.isEmpty(), qPrintable(QStringLiteral("misspellings that are words: ") + lejeis.join(u' ')));
     // A handful at most: the pupil is drilled in spelling, not in guessing the sentence.
@@ -263,6 +341,95 @@ void TestLexiko::homophoneListIsCurrent()
         QVERIFY2(vrethke, qPrintable(pou + QStringLiteral(": no such misspelling in ") + o.tajh));
         QVERIFY2(lexiko_.value(o.lathos), qPrintable(pou + QStringLiteral(": the dictionary rejects it anyway")));
     }
+}
+
+void TestLexiko::misspellingsAreNoUnknownWords()
+{
+    QStringList lejeis;
+    for (auto t = tajeis_.cbegin(); t != tajeis_.cend(); ++t)
+        for (const Seira& s : t->seires)
+            if (agnwsta_.contains(s.lathos))
+                lejeis << t.key() + u' ' + s.sosth + u'/' + s.lathos + QStringLiteral(" (") + agnwsta_[s.lathos] + u')';
+    QVERIFY2(lejeis.isEmpty(), qPrintable(QStringLiteral("misspellings that are words: ") + lejeis.join(u' ')));
+}
+
+void TestLexiko::soundOfAWord_data()
+{
+    QTest::addColumn<QString>("sosth");
+    QTest::addColumn<QString>("lauos");
+    QTest::addColumn<bool>("idiosHxos");
+    // Every kind of confusion, and mistakes that look alike but change the sound.
+    QTest::newRow("ο/ω") << "ώμος" << "όμος" << true;
+    QTest::newRow("ε/αι") << "κουρασμένος" << "κουρασμαίνος" << true;
+    QTest::newRow("ι/η/υ/ει/οι") << "ποιότητα" << "πιώτιτα" << true;
+    QTest::newRow("υι") << "υιοθετώ" << "ιοθετώ" << true;
+    QTest::newRow("double consonant") << "θάλασσα" << "θάλασα" << true;
+    QTest::newRow("single consonant") << "ελάχιστος" << "ελλάχιστος" << true;
+    QTest::newRow("accent moved") << "ξεχάσαμε" << "ξέχασαμε" << true;
+    QTest::newRow("accent on one syllable") << "και" << "καί" << true;
+    QTest::newRow("diaeresis left out") << "χαϊδεύω" << "χαιδεύω" << true;
+    QTest::newRow("final σ") << "μήνας" << "μήνασ" << true;
+    QTest::newRow("αυ/αφ") << "αυτός" << "αφτός" << true;
+    QTest::newRow("αυ/αβ") << "αύριο" << "άβριο" << true;
+    QTest::newRow("ευ/εφ") << "ευχαριστώ" << "εφχαριστώ" << true;
+    QTest::newRow("ευ/εβ before γ") << "ευγενικός" << "εβγενικός" << true;
+    QTest::newRow("γγ/γκ") << "φεγγάρι" << "φεγκάρι" << true;
+    QTest::newRow("συν- kept") << "συγκρίνω" << "συνκρίνω" << true;
+    QTest::newRow("συν- before λ") << "συλλογή" << "συνλογή" << true;
+    QTest::newRow("capital") << "Κρήτη" << "κρήτη" << true;
+    QTest::newRow("written as two") << "ξαναγράφω" << "ξανα γράφω" << true;
+    QTest::newRow("final ν") << "την πόρτα" << "τη πόρτα" << true;
+    QTest::newRow("ευ before γ is not εφ") << "ευγενικός" << "εφγενικός" << false;
+    QTest::newRow("αυ before τ is not αβ") << "ναύτης" << "νάβτης" << false;
+    QTest::newRow("-ύτητα is not -ότητα") << "ταχύτητα" << "ταχότητα" << false;
+    QTest::newRow("γγ is not γ") << "αλληλεγγύη" << "αλληλεγύη" << false;
+    QTest::newRow("ου is not ο") << "κουτί" << "κοτί" << false;
+    QTest::newRow("another vowel") << "πλένω" << "πλύνω" << false;
+    QTest::newRow("another consonant") << "γάτα" << "κάτα" << false;
+    QTest::newRow("a letter more") << "ξαναρχίζω" << "ξανααρχίζω" << false;
+    QTest::newRow("final ν of a word alone") << "την" << "τη" << false;
+    QTest::newRow("another word's ν") << "την πόρτα" << "τη πόρτ" << false;
+}
+
+void TestLexiko::soundOfAWord()
+{
+    QFETCH(QString, sosth);
+    QFETCH(QString, lauos);
+    QFETCH(bool, idiosHxos);
+    QCOMPARE(hxos(sosth) == hxos(lauos), idiosHxos);
+}
+
+void TestLexiko::misspellingsKeepTheSound_data()
+{
+    correctFormsAreWords_data();
+}
+
+void TestLexiko::misspellingsKeepTheSound()
+{
+    // A misspelling that sounds otherwise is another word to the ear, not a
+    // spelling mistake.
+    QFETCH(QString, tajh);
+    QStringList lejeis;
+    for (const Seira& s : tajeis_[tajh].seires)
+        if (hxos(s.sosth) != hxos(s.lathos))
+            lejeis << s.sosth + u'/' + s.lathos;
+    QVERIFY2(lejeis.isEmpty(), qPrintable(QStringLiteral("misspellings that change the sound: ") + lejeis.join(u' ')));
+}
+
+void TestLexiko::noRowInTwoClasses()
+{
+    // A word may come back in a later class, with another misspelling.
+    QHash<QPair<QString, QString>, QString> prwth;
+    QStringList diples;
+    for (auto t = tajeis_.cbegin(); t != tajeis_.cend(); ++t)
+        for (const Seira& s : t->seires) {
+            const QPair<QString, QString> seira{s.sosth, s.lathos};
+            if (prwth.contains(seira))
+                diples << s.sosth + u'/' + s.lathos + QStringLiteral(" in ") + prwth[seira] + QStringLiteral(" and ") + t.key();
+            else
+                prwth.insert(seira, t.key());
+        }
+    QVERIFY2(diples.isEmpty(), qPrintable(diples.join(QStringLiteral(", "))));
 }
 
 void TestLexiko::checkerFindsNothing()

@@ -397,12 +397,18 @@ void Form2::cmdLista_Click()
     }
     diauesimaKoumpia(true);
     prwthErwthsh_ = false;
-    epomenoMeNea_ = false;
-    cmdLista->setAccessibleName(kEpomenhErwthsh);
-    cmdLista->setAccessibleDescription(QString());
+    // Its plain name once the focus has left it: a change of the name of the
+    // control with the focus would be said.
+    epomenoPerigrafh_.clear();
+    epomenoMeNea_ = true;
     // The focus leaves "ΕΠΟΜΕΝΟ" before it hides: else it would pass
     // through "Αρχική Σελίδα" on its way, and a screen reader say so.
     Command[0]->setFocus();
+    if (epomenoMeNea_) { // it had no focus to leave
+        epomenoMeNea_ = false;
+        cmdLista->setAccessibleName(kEpomenhErwthsh);
+        cmdLista->setAccessibleDescription(QString());
+    }
     cmdLista->hide();
     fylakas_->neaErwthsh();
 }

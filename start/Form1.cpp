@@ -42,6 +42,23 @@ constexpr int kRolosFortwmenos = Qt::UserRole + 1; // the folder's subfolders ar
 const QString kFakelosKleistos = QStringLiteral("Αυτός ο φάκελος\nδεν ανοίγει.");
 const QString kFakelosXamenos = QStringLiteral("Αυτός ο φάκελος\nδεν υπάρχει πια.");
 
+const QString kPerigrafhDrive1 = QStringLiteral("Διάλεξε τον δίσκο με τα αρχεία της τάξης");
+const QString kPerigrafhOk = QStringLiteral("Ξεκινά την άσκηση με την τάξη που διάλεξες");
+
+// What the class list holds, for the ear: "3 αρχεία τάξεων".
+QString periexomenoListas(const QListWidget* lista)
+{
+    int tajeis = 0;
+    for (int i = 0; i < lista->count(); ++i) {
+        if (lista->item(i)->flags() == Qt::NoItemFlags)
+            return lista->item(i)->text().simplified();
+        ++tajeis;
+    }
+    if (tajeis == 0)
+        return QStringLiteral("Κανένα αρχείο τάξης");
+    return tajeis == 1 ? QStringLiteral("1 αρχείο τάξης") : QStringLiteral("%1 αρχεία τάξεων").arg(tajeis);
+}
+
 // Whether the files of a folder can be listed.
 bool fakelosDiavazetai(const QFileInfo& fakelos)
 {
@@ -279,7 +296,7 @@ void Form1::ftiajeEpilogh()
     // What a screen reader says for each part of the chooser.
     lblEpiloghTajhs->setAccessibleDescription(QStringLiteral("Επικεφαλίδα"));
     Drive1->setAccessibleName(QStringLiteral("Δίσκος"));
-    Drive1->setAccessibleDescription(QStringLiteral("Διάλεξε τον δίσκο με τα αρχεία της τάξης"));
+    Drive1->setAccessibleDescription(kPerigrafhDrive1);
     Dir1->setAccessibleName(QStringLiteral("Φάκελοι"));
     Dir1->setHeaderLabels({QStringLiteral("Φάκελος")}); // hidden, but a screen reader finds it
     File1->setAccessibleName(QStringLiteral("Αρχεία τάξεων"));
@@ -288,7 +305,7 @@ void Form1::ftiajeEpilogh()
         lista->horizontalScrollBar()->setAccessibleName(QStringLiteral("Κύλιση στο πλάι: ") + lista->accessibleName());
     }
     cmdOk->setAccessibleName(QStringLiteral("Άνοιγμα της τάξης"));
-    cmdOk->setAccessibleDescription(QStringLiteral("Ξεκινά την άσκηση με την τάξη που διάλεξες"));
+    cmdOk->setAccessibleDescription(kPerigrafhOk);
 
     connect(Drive1, &QComboBox::currentIndexChanged, this, &Form1::Drive1_Change);
     connect(Dir1, &QTreeWidget::itemExpanded, this, &Form1::fortwshYpofakelwn);
@@ -516,6 +533,28 @@ void Form1::gemismaFile1()
     // No current row either: otherwise focus would mark the first class
     // without selecting it, and the first arrow key would skip it.
     File1->setCurrentIndex(QModelIndex());
+    eidhshFakelou();
+}
+
+// What is open, for the ear: the class list says what it holds, the open
+// folder's row that it is open and what its list holds, and the change is
+// told where the pupil made it (the folder tree or the drive list).
+void Form1::eidhshFakelou()
+{
+    const QString periexomeno = periexomenoListas(File1);
+    File1->setAccessibleDescription(periexomeno);
+    if (!anoixtos_)
+        return;
+    Dir1->setAccessibleDescription(QStringLiteral("Ανοιχτός φάκελος: ") + QDir::toNativeSeparators(dir1Path_));
+    for (QTreeWidgetItem* item = Dir1->topLevelItem(0); item; item = Dir1->itemBelow(item))
+        item->setData(0, Qt::AccessibleDescriptionRole, QVariant());
+    anoixtos_->setData(0, Qt::AccessibleDescriptionRole, QStringLiteral("ανοιχτός φάκελος, ") + periexomeno);
+    // Said where the pupil made the change; opening the chooser says it on
+    // entering the list.
+    if (Dir1->hasFocus())
+        announce(this, QStringLiteral("Άνοιξε ο φάκελος %1: %2").arg(anoixtos_->text(0), periexomeno));
+    else if (Drive1->hasFocus())
+        announce(this, QStringLiteral("Δίσκος %1, φάκελος %2: %3").arg(Drive1->currentText(), anoixtos_->text(0), periexomeno));
 }
 
 // Only the last selection counts; neither file is checked here.
@@ -526,12 +565,17 @@ void Form1::File1_Click()
         return;
     k_.ArxeioTajhs = enwshDiadromhs(file1Path_, epilogh.first()->data(Qt::UserRole).toString());
     k_.ArxeioKanonvn = enwshDiadromhs(file1Path_, kOnomaKanonvn);
+    cmdOk->setAccessibleDescription(kPerigrafhOk);
 }
 
 void Form1::cmdOk_Click()
 {
-    if (k_.ArxeioTajhs.isEmpty())
+    if (k_.ArxeioTajhs.isEmpty()) {
+        // Nothing happens on screen; the ear hears why.
+        cmdOk->setAccessibleDescription(QStringLiteral("Διάλεξε πρώτα μια τάξη"));
+        announce(this, cmdOk->accessibleDescription());
         return;
+    }
     // Top-level: the drill window's start-up (prompt, messages) runs while
     // this window is still on screen.
     auto* form2 = new Form2(k_, seams_);

@@ -82,6 +82,7 @@ private:
     void fortwshYpofakelwn(QTreeWidgetItem* item);
     QTreeWidgetItem* kombosFakelou(const QString& path);
     void gemismaFile1();
+    void eidhshFakelou();
 
     Katastash& k_;
     DrillSeams seams_;

@@ -277,7 +277,15 @@ void notice(QAccessibleEvent* event)
 {
     QObject* object = event->object();
     const QAccessible::Event type = event->type();
-    if (ours(object) && !static_cast<QWidget*>(object)->isVisible()) {
+    // An item view tells that its current item has the focus also when the
+    // keyboard is elsewhere (the folder tree follows the drive list): a
+    // screen reader would then say the focus is where the keys are not.
+    if (type == QAccessible::Focus && qobject_cast<QAbstractItemView*>(object)
+        && static_cast<QWidget*>(object)->window()->focusWidget() != object)
+        return;
+    // A notice is shown only for the moment it is said: its name goes out at once.
+    const bool notice = ours(object) && object->property(kRolos).toInt() == int(QAccessible::Notification);
+    if (ours(object) && !notice && !static_cast<QWidget*>(object)->isVisible()) {
         if (type == QAccessible::NameChanged)
             object->setProperty(kNeoOnoma, true);
         else if (type == QAccessible::DescriptionChanged)
@@ -373,3 +381,23 @@ bool accessibleUnavailable(const QWidget* control)
 {
     return control->property(kMhDiauesimo).toBool();
 }
+
+void announce(QWidget* window, const QString& text)
+{
+    const QString onoma = QStringLiteral("vres_announcement");
+    auto* notice = window->findChild<QLabel*>(onoma, Qt::FindDirectChildrenOnly);
+    if (!notice) {
+        notice = new QLabel(window);
+        notice->setObjectName(onoma);
+        useProgramAccessible(notice, QAccessible::Notification);
+        notice->setGeometry(0, 0, 1, 1);
+        notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+        notice->hide();
+    }
+    // A screen reader speaks a notice as it appears; hidden again at once,
+    // it is no object of the window's review, nor shown again with it.
+    notice->setAccessibleName(text);
+    notice->show();
+    notice->hide();
+}
+

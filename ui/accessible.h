@@ -27,3 +27,9 @@ bool accessibleUnavailable(const QWidget* control);
 // The application's name for a screen reader. Call before the first window
 // is shown.
 void setAccessibleApplicationName(const QString& name);
+
+// Says `text` once to a screen reader, where the pupil is, without moving
+// the focus: through a notice of the window (an object a screen reader
+// speaks when it appears, a pixel with nothing drawn). For news a pupil
+// would see on screen: a list that filled, a press that did nothing.
+void announce(QWidget* window, const QString& text);

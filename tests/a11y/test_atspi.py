@@ -78,6 +78,17 @@ def on_focus(event):
         focus_events.append((f"<{error}>", "", None))
 
 
+announcements = []  # the name of each notice that appeared
+
+
+def on_showing(event):
+    try:
+        if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            announcements.append(event.source.name)
+    except GLib.Error:
+        pass
+
+
 def on_object_event(event):
     # A screen reader looks at the source of every event it gets, and keeps
     # what it read: states read here stay cached until an event changes them.
@@ -269,8 +280,45 @@ def scenario(program):
     # reader then asks the window for its focused object, as here.
     yield from wait_for(lambda: any(n == "Έναρξη" for n, _, _ in focus_events) or focused(app, "Έναρξη"),
                         "focus on ΕΝΑΡΞΗ")
+    begun = len(focus_events)
     key("Return")
-    yield from next_focus(lambda n, d: n == "Αρχεία τάξεων", "focus on the class file list")
+    _, said = yield from next_focus(lambda n, d: n == "Αρχεία τάξεων", "focus on the class file list")
+    check(said == "1 αρχείο τάξης", f"the class list says what it holds: {said!r}")
+    # The folder tree's current row is not reported focused: the keys are in the list.
+    cells = [e for e in focus_events[begun:] if e[2] == pyatspi.ROLE_TABLE_CELL]
+    check(not cells, f"no focus said on a folder while the keys are in the class list: {cells}")
+    # OK with nothing chosen says why nothing happens, in a notice that a
+    # screen reader speaks as it appears (Qt 6.4 tells a changed description
+    # without its text, which a screen reader cannot say).
+    key("Tab")
+    yield from next_focus(lambda n, d: n == "Άνοιγμα της τάξης", "Tab to OK")
+    key("Return")
+    yield from wait_for(lambda: "Διάλεξε πρώτα μια τάξη" in announcements, "OK with nothing chosen says why")
+    # The folder tree: the open folder's row says it is open and what it
+    # holds; opening another says so where the pupil is.
+    key("shift+Tab")
+    yield from next_focus(lambda n, d: n == "Αρχεία τάξεων", "Shift+Tab to the class list")
+    key("shift+Tab")
+    _, said = yield from next_focus(lambda n, d: n == "Φάκελοι", "Shift+Tab to the folder tree")
+    check(said.startswith("Ανοιχτός φάκελος: ") and said.endswith(os.sep + "lesson"),
+          f"the folder tree says which folder is open: {said!r}")
+    key("Down")
+    yield from next_focus(lambda n, d: n == "runtime", "Down to the next folder")
+    key("Up")
+    _, said = yield from next_focus(lambda n, d: n == "lesson", "Up to the open folder")
+    check(said == "ανοιχτός φάκελος, 1 αρχείο τάξης", f"the open folder says so: {said!r}")
+    key("Down")
+    yield from next_focus(lambda n, d: n == "runtime", "Down to the next folder")
+    key("Return")
+    yield from wait_for(lambda: "Άνοιξε ο φάκελος runtime: Κανένα αρχείο τάξης" in announcements,
+                        "opening an empty folder says so")
+    key("Up")
+    yield from next_focus(lambda n, d: n == "lesson", "Up to the lesson folder")
+    key("Return")
+    yield from wait_for(lambda: "Άνοιξε ο φάκελος lesson: 1 αρχείο τάξης" in announcements,
+                        "opening the lesson folder says so")
+    key("Tab")
+    yield from next_focus(lambda n, d: n == "Αρχεία τάξεων", "Tab to the class list")
     key("Down")
     yield from next_focus(lambda n, d: n == "Τάξη Α.txt", "focus on the class file")
     for window in showing_window(app):
@@ -372,6 +420,7 @@ def main():
         print(f"test_atspi: the accessibility bus did not start: {error}", file=sys.stderr)
         return 1
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     pyatspi.Registry.registerEventListener(on_object_event, "object:", "window:")
     env = dict(os.environ, QT_QPA_PLATFORM="xcb")
     program = subprocess.Popen([PROGRAM], cwd=LESSON, env=env)
@@ -388,6 +437,8 @@ def main():
         failures.append("the run did not end")
     for name, description, role in focus_events:
         print(f"focus: {name!r} ({description!r})")
+    for name in announcements:
+        print(f"announced: {name!r}")
     print(f"{len(failures)} failures" if failures else "all checks passed")
     return 1 if failures else 0
 

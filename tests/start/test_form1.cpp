@@ -213,6 +213,7 @@ private slots:
     void shippedLessons_data();
     void shippedLessons();
     void accessibleNames();
+    void whatTheEarHears();
 
 private:
     std::unique_ptr<QTemporaryDir> riza_;
@@ -874,6 +875,38 @@ void TestForm1::accessibleNames()
     check(w, 2);
     QTest::mouseClick(control<QPushButton>(w, "cmdBegin"), Qt::LeftButton);
     check(w, 6);
+}
+
+// What is on screen but said nowhere else: what the class list holds, which
+// folder is open, why OK did nothing.
+void TestForm1::whatTheEarHears()
+{
+    const QDir root(riza_->path());
+    QVERIFY(root.mkdir(QStringLiteral("Άδειος")));
+    Form1& w = anoijeEpilogh();
+    auto* list = control<QListWidget>(w, "File1");
+    auto* tree = control<QTreeWidget>(w, "Dir1");
+    auto* ok = control<QPushButton>(w, "cmdOk");
+    const auto open = [&] { return kombos(tree->topLevelItem(0), QDir::cleanPath(w.dir1Path())); };
+    const auto said = [](QTreeWidgetItem* item) { return item->data(0, Qt::AccessibleDescriptionRole).toString(); };
+
+    QCOMPARE(list->accessibleDescription(), QStringLiteral("3 αρχεία τάξεων"));
+    QCOMPARE(said(open()), QStringLiteral("ανοιχτός φάκελος, 3 αρχεία τάξεων"));
+    QCOMPARE(tree->accessibleDescription(), QStringLiteral("Ανοιχτός φάκελος: ") + QDir::toNativeSeparators(A_));
+
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(ok->accessibleDescription(), QStringLiteral("Διάλεξε πρώτα μια τάξη"));
+    QVERIFY(pataArxeio(w, QStringLiteral("Τάξη Β.txt")));
+    QCOMPARE(ok->accessibleDescription(), QStringLiteral("Ξεκινά την άσκηση με την τάξη που διάλεξες"));
+
+    // Another folder: only its row says it is open.
+    QTreeWidgetItem* previous = open();
+    w.setDir1Path(B_);
+    QCOMPARE(list->accessibleDescription(), QStringLiteral("1 αρχείο τάξης"));
+    QCOMPARE(said(open()), QStringLiteral("ανοιχτός φάκελος, 1 αρχείο τάξης"));
+    QCOMPARE(said(previous), QString());
+    w.setDir1Path(root.filePath(QStringLiteral("Άδειος")));
+    QCOMPARE(list->accessibleDescription(), QStringLiteral("Κανένα αρχείο τάξης"));
 }
 
 #include "test_form1.moc"

@@ -323,7 +323,12 @@ QWidget* Form2::goneasDialogou()
 
 bool Form2::Form_Load()
 {
-    k_.Orio = seams_.erwthshOriou(goneasDialogou(), kKeimenoOriou, kTitlosOriou);
+    const std::optional<QString> orio = seams_.erwthshOriou(goneasDialogou(), kKeimenoOriou, kTitlosOriou);
+    // Άκυρο: back to the class choice, the class still selected.
+    if (!orio)
+        return false;
+    // "δέντρο " is the word "δέντρο"; a pupil does not see a blank.
+    k_.Orio = orio->trimmed();
     setContent(lblMetrhthsSostes, QStringLiteral("0"));
     setContent(lblMetrhthsLauos, QStringLiteral("0"));
     setContent(lblBaumos, QString());
@@ -350,7 +355,8 @@ bool Form2::Form_Load()
     }
     if (tajh.MhnymaMhEyreshs)
         seams_.mhnyma(goneasDialogou(), kTitlosMhEyreshs, kMhEyresh);
-    setContent(lblMetrhths, QString::number(k_.Grammh));
+    // The words in play: the complete rows, one fewer than the reader's row.
+    setContent(lblMetrhths, QString::number(oloklhromenes));
 
     FileError sfalmaKanonwn;
     if (!DiabasmaArxeiouKanonvn(k_, &sfalmaKanonwn)) {

@@ -31,7 +31,8 @@ public:
 
     // The lesson start-up: the limit-word prompt, both lesson files, the
     // messages. Runs before the window is shown; false when it must not be
-    // shown (the class file could not be read, or has too few words).
+    // shown (Άκυρο at the prompt, the class file could not be read, or has
+    // too few words).
     bool Form_Load();
 
 signals:

@@ -83,9 +83,11 @@ std::unique_ptr<QInputDialog> makeLimitPrompt(QWidget* parent, const QString& pr
     return dialog;
 }
 
-QString limitPromptAnswer(const QInputDialog& dialog, int result)
+std::optional<QString> limitPromptAnswer(const QInputDialog& dialog, int result)
 {
-    return result == QDialog::Accepted ? dialog.textValue() : QString();
+    if (result != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }
 
 std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& title, const QString& text)
@@ -105,7 +107,7 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& titl
 
 namespace {
 
-QString realPrompt(QWidget* parent, const QString& prompt, const QString& title)
+std::optional<QString> realPrompt(QWidget* parent, const QString& prompt, const QString& title)
 {
     const auto dialog = makeLimitPrompt(parent, prompt, title);
     const int result = dialog->exec();

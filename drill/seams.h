@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QInputDialog;
 class QMessageBox;
@@ -12,9 +13,10 @@ class QWidget;
 // What the drill window asks of the outside world, replaceable in tests so
 // that no test blocks on a modal dialog. Empty members mean the real thing.
 struct DrillSeams {
-    // The modal limit-word prompt: returns the text typed, or the empty text
-    // for Cancel and for closing the prompt.
-    std::function<QString(QWidget* parent, const QString& prompt, const QString& title)> erwthshOriou;
+    // The modal limit-word prompt: returns the text typed, or nothing for
+    // Άκυρο (Escape) and for closing the prompt.
+    std::function<std::optional<QString>(QWidget* parent, const QString& prompt, const QString& title)>
+        erwthshOriou;
     // A modal message box with one OK button and no icon.
     std::function<void(QWidget* parent, const QString& title, const QString& text)> mhnyma;
     // The sound after a wrong answer; the real one (mistakeSound) starts
@@ -34,5 +36,5 @@ struct DrillSeams {
 std::unique_ptr<QInputDialog> makeLimitPrompt(QWidget* parent, const QString& prompt, const QString& title);
 std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& title, const QString& text);
 // What the prompt gives for a dialog result: the text as typed after OK,
-// the empty text otherwise.
-QString limitPromptAnswer(const QInputDialog& dialog, int result);
+// nothing otherwise.
+std::optional<QString> limitPromptAnswer(const QInputDialog& dialog, int result);

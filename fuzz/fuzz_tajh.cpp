@@ -23,6 +23,14 @@
 
 namespace {
 
+// Case, accents and breathings gone, the dialytika kept, ς as σ.
+QString xwrisTonous(const QString& lejh)
+{
+    QString d = lejh.trimmed().normalized(QString::NormalizationForm_D);
+    d.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing && c.unicode() != 0x0308; });
+    return d.toCaseFolded().normalized(QString::NormalizationForm_C);
+}
+
 // A few awkward values first (the state must clamp them into [0, 1)), then
 // splitmix64 seeded from the input, so every draw ends and runs repeat.
 class FuzzTyxaia final : public TyxaiaPhgh {
@@ -121,7 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     FuzzTyxaia tyxaia(fnv1a(data, size));
     Katastash k(tyxaia);
-    k.Orio = QString::fromUtf8(orioBytes);
+    const QString orio = QString::fromUtf8(orioBytes);
+    k.Orio = orio;
     k.Pedio = QStringLiteral("left over");
     k.Eyrhma = true;
     k.Pinakas = PinakasKeimenwn(3, GrammhPinaka{"x", "x", "x", "x"});
@@ -145,16 +154,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QStringList fields = lines.mid(2).join(QString()).split(u',');
     fields.removeLast();
     const qsizetype F = fields.size();
-    const qsizetype met = k.Orio.isEmpty() ? -1 : fields.indexOf(k.Orio.normalized(QString::NormalizationForm_C));
-    // Index of the field at which the reading stops, or -1 for the whole body:
-    // the limit word itself beyond row 20, else the first field of row 21.
+    // The field that the limit word meets: the first equal to it, else the
+    // first equal to it but for case, accents and blanks at the ends.
+    qsizetype met = orio.isEmpty() ? -1 : fields.indexOf(orio.normalized(QString::NormalizationForm_C));
+    bool paromoia = false;
+    if (met < 0 && !orio.isEmpty()) {
+        const QString zhtoumenh = xwrisTonous(orio);
+        for (qsizetype i = 0; met < 0 && !zhtoumenh.isEmpty() && i < F; ++i)
+            if (!fields.at(i).isEmpty() && xwrisTonous(fields.at(i)) == zhtoumenh)
+                met = i;
+        paromoia = met >= 0;
+    }
+    // Index of the last field read when the reading stops early, or -1 for
+    // the whole body: the end of the limit word's row, or of row 20.
     qsizetype stop = -1;
-    if (met >= 60)
-        stop = met;
-    else if (met >= 0 && F > 60)
-        stop = 60;
+    if (met >= 0) {
+        const qsizetype last = std::max<qsizetype>(met / 3, 19) * 3 + 2;
+        if (last < F)
+            stop = last;
+    }
     const qsizetype lastStored = stop >= 0 ? stop : F - 1;
-    const qsizetype expectedGrammh = (stop >= 0 ? stop : F) / 3 + 1;
+    const qsizetype expectedGrammh = (stop >= 0 ? stop + 1 : F) / 3 + 1;
 
     CHECK(apotelesma.Titlos == lines.value(0));
     CHECK(apotelesma.DhlwmenesGrammes == numberFromText(lines.value(1)));
@@ -164,7 +184,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int N = apotelesma.DhlwmenesGrammes;
     CHECK(k.Pinakas.size() >= qsizetype(std::clamp(N, 0, 32767)) + 1);
     CHECK(k.Eyrhma == (met >= 0));
-    CHECK(apotelesma.MhnymaMhEyreshs == (!k.Orio.isEmpty() && met < 0));
+    CHECK(apotelesma.MhnymaMhEyreshs == (!orio.isEmpty() && met < 0));
+    // The word met stands as if it had been typed.
+    CHECK(k.Orio == (paromoia ? fields.at(met) : orio));
+    if (stop >= 0)
+        CHECK(k.Pedio == fields.at(stop));
 
     // Every cell holds its field or, past the last stored one, nothing. The
     // rows past the last stored field's row are checked as a block.

@@ -48,9 +48,40 @@ void neosPinakas(PinakasKeimenwn& pinakas, qsizetype grammes)
     pinakas.emplace_back();
 }
 
-} // namespace
+// A word as a pupil may type it: no blanks at the ends, small letters (ς as
+// σ), no accents or breathings. The dialytika stays: "ι" and "ϊ" are other
+// letters, and "ΐ" compares as "ϊ".
+QString morfhSygkrishs(const QString& lejh)
+{
+    const QString d = lejh.trimmed().normalized(QString::NormalizationForm_D);
+    QString xwris;
+    xwris.reserve(d.size());
+    for (const QChar c : d) {
+        if (c.category() == QChar::Mark_NonSpacing && c != QChar(0x0308))
+            continue;
+        xwris.append(c);
+    }
+    return xwris.toCaseFolded().normalized(QString::NormalizationForm_C);
+}
 
-ApotelesmaTajhs DiabasmaTajhs(Katastash& k, LineSource& grammes)
+// The first field that equals the limit word but for case, accents and
+// blanks at the ends; a null text when none does.
+QString prwthParomoiaLejh(const PinakasKeimenwn& pinakas, const QString& orio)
+{
+    const QString zhtoumenh = morfhSygkrishs(orio);
+    if (zhtoumenh.isEmpty())
+        return QString();
+    for (qsizetype r = 1; r < pinakas.size(); ++r) {
+        for (int c = 1; c <= 3; ++c) {
+            const QString& pedio = pinakas[r][c];
+            if (!pedio.isEmpty() && morfhSygkrishs(pedio) == zhtoumenh)
+                return pedio;
+        }
+    }
+    return QString();
+}
+
+ApotelesmaTajhs diabasma(Katastash& k, LineSource& grammes)
 {
     ApotelesmaTajhs apotelesma;
     k.Pedio.clear();
@@ -62,6 +93,26 @@ ApotelesmaTajhs DiabasmaTajhs(Katastash& k, LineSource& grammes)
     GemismaPinaka(k, grammes);
     if (k.Pinakas.size() < megethos)
         k.Pinakas.resize(megethos);
+    return apotelesma;
+}
+
+} // namespace
+
+ApotelesmaTajhs DiabasmaTajhs(Katastash& k, LineSource& grammes)
+{
+    ApotelesmaTajhs apotelesma = diabasma(k, grammes);
+    // "Δέντρο" or "δεντρο" for "δέντρο": when no field is the word as
+    // typed, the first one that is but for case and accents is taken as if
+    // it had been typed. The whole file was read, so that an exact match
+    // anywhere keeps priority.
+    if (!k.Orio.isEmpty() && !k.Eyrhma) {
+        const QString paromoia = prwthParomoiaLejh(k.Pinakas, k.Orio);
+        if (!paromoia.isNull()) {
+            k.Orio = paromoia;
+            grammes.rewind();
+            apotelesma = diabasma(k, grammes);
+        }
+    }
     apotelesma.MhnymaMhEyreshs = !k.Orio.isEmpty() && !k.Eyrhma;
     return apotelesma;
 }
@@ -104,13 +155,15 @@ void GemismaPinaka(Katastash& k, LineSource& grammes)
             p = komma + 1;
             if (!orio.isEmpty() && pedio == orio)
                 k.Eyrhma = true;
-            if (k.Eyrhma && k.Grammh > 20) {
-                k.Pedio = pedio; // the reading stops with the field in Pedio
-                return;
-            }
             if (++Sthlh == 4) {
                 Sthlh = 1;
                 ++k.Grammh;
+                // The row of the limit word is read to its end and drilled
+                // too, and so are at least the first twenty.
+                if (k.Eyrhma && k.Grammh > 20) {
+                    k.Pedio = pedio; // the reading stops with the field in Pedio
+                    return;
+                }
             }
         }
     }

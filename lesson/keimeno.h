@@ -55,6 +55,12 @@ public:
     // Where the next line starts in the text of a source made by fromText or
     // fromLessonBytes (in Windows-1253, one byte is one character).
     qsizetype offset() const { return kind_ == Kind::Lines ? 0 : pos_; }
+    // Back to the first line.
+    void rewind()
+    {
+        pos_ = 0;
+        crRunEnd_ = 0;
+    }
 
 private:
     enum class Kind { Lines, Text, Windows1253 };

@@ -13,6 +13,8 @@ class TestReaders : public QObject {
 private slots:
     void classFile_data();
     void classFile();
+    void limitWordRows_data();
+    void limitWordRows();
     void declaredCount_data();
     void declaredCount();
     void shortClassFiles();
@@ -62,32 +64,36 @@ void TestReaders::classFile_data()
     QTest::newRow("no limit word") << thirty << "" << 31 << false
                                    << QStringList{"30:1=σωστή30", "30:3=0", "1:2=λάθος1"};
     QTest::newRow("met in row 5") << thirty << "σωστή5" << 21 << false
-                                  << QStringList{"20:3=0", "21:1=σωστή21", "21:2=", "22:1="};
+                                  << QStringList{"20:3=0", "21:1=", "22:1="};
     QStringList row20third = thirty;
     row20third[19] = QStringLiteral("σωστή20,λάθος20,κ20,");
     QTest::newRow("met in row 20 as third field") << row20third << "κ20" << 21 << false
-                                                  << QStringList{"21:1=σωστή21", "21:2="};
+                                                  << QStringList{"20:3=κ20", "21:1="};
     QStringList row30third = thirty;
     row30third[29] = QStringLiteral("σωστή30,λάθος30,κ30,");
-    QTest::newRow("met in row 30 as first field") << thirty << "σωστή30" << 30 << false
-                                                  << QStringList{"29:3=0", "30:1=σωστή30", "30:2="};
-    QTest::newRow("met in row 30 as third field") << row30third << "κ30" << 30 << false
+    // The row of the limit word is read to its end, and counts.
+    QTest::newRow("met in row 30 as first field") << thirty << "σωστή30" << 31 << false
+                                                  << QStringList{"29:3=0", "30:1=σωστή30", "30:3=0"};
+    QTest::newRow("met in row 30 as third field") << row30third << "κ30" << 31 << false
                                                   << QStringList{"30:1=σωστή30", "30:3=κ30"};
-    QTest::newRow("met at a misspelled form") << thirty << "λάθος25" << 25 << false
-                                              << QStringList{"25:2=λάθος25", "25:3="};
+    QTest::newRow("met at a misspelled form") << thirty << "λάθος25" << 26 << false
+                                              << QStringList{"25:2=λάθος25", "25:3=0", "26:1="};
     QStringList withRules = thirty;
     withRules[24] = QStringLiteral("σωστή25,λάθος25,17,");
-    QTest::newRow("met at a rule number") << withRules << "17" << 25 << false
-                                          << QStringList{"25:3=17"};
+    QTest::newRow("met at a rule number") << withRules << "17" << 26 << false
+                                          << QStringList{"25:3=17", "26:1="};
     QTest::newRow("not found") << thirty << "ανύπαρκτη" << 31 << true << QStringList{"30:3=0"};
-    QTest::newRow("other case") << thirty << "Σωστή5" << 31 << true << QStringList{};
-    QTest::newRow("other accent") << thirty << "σωστη5" << 31 << true << QStringList{};
-    QTest::newRow("extra blank") << thirty << "σωστή5 " << 31 << true << QStringList{};
+    // No field as typed: the first one that is but for case, accents and
+    // blanks at the ends.
+    QTest::newRow("other case") << thirty << "Σωστή25" << 26 << false << QStringList{"25:3=0", "26:1="};
+    QTest::newRow("other accent") << thirty << "σωστη25" << 26 << false << QStringList{"26:1="};
+    QTest::newRow("extra blank") << thirty << " σωστή25 " << 26 << false << QStringList{"26:1="};
+    QTest::newRow("capitals without accents") << thirty << "ΣΩΣΤΗ5" << 21 << false << QStringList{"21:1="};
     QStringList accented = thirty;
     accented[24] = QStringLiteral("άλφα,λάθος25,0,");
-    QTest::newRow("decomposed accent") << accented << QStringLiteral("\u03B1\u0301λφα") << 25 << false
-                                       << QStringList{"25:1=άλφα", "25:2="};
-    QTest::newRow("polytonic twin of the accent") << accented << QStringLiteral("\u1F71λφα") << 25 << false
+    QTest::newRow("decomposed accent") << accented << QStringLiteral("\u03B1\u0301λφα") << 26 << false
+                                       << QStringList{"25:1=άλφα", "25:3=0", "26:1="};
+    QTest::newRow("polytonic twin of the accent") << accented << QStringLiteral("\u1F71λφα") << 26 << false
                                                   << QStringList{"25:1=άλφα"};
     QTest::newRow("field across a line end")
         << QStringList{"αβγ", "δεζ,λάθος,0,"} << "" << 2 << false << QStringList{"1:1=αβγδεζ", "1:2=λάθος"};
@@ -123,6 +129,80 @@ void TestReaders::classFile()
     QVERIFY(k.Pinakas.size() >= 31);
     QVERIFY(k.Pinakas[0] == GrammhPinaka{});
     compareCells(k.Pinakas, cells);
+}
+
+// Generated lessons "λέξηN,λάθοςN,N," and limit words, with the words in
+// play counted by hand: rows up to the end of the limit word's row, at least
+// twenty, the limit word matched as typed first, else but for case and
+// accents.
+void TestReaders::limitWordRows_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QStringList>("changed"); // "N=row text" in place of row N
+    QTest::addColumn<QString>("tail");        // after the rows
+    QTest::addColumn<QString>("orio");
+    QTest::addColumn<int>("inPlay");
+    QTest::addColumn<QString>("met");         // the limit word as it stands in the file; empty: not met
+    const QStringList none;
+    QTest::newRow("30, first field of row 25") << 30 << none << "" << "λέξη25" << 25 << "λέξη25";
+    QTest::newRow("30, second field of row 25") << 30 << none << "" << "λάθος25" << 25 << "λάθος25";
+    QTest::newRow("30, third field of row 25") << 30 << none << "" << "25" << 25 << "25";
+    QTest::newRow("30, row 21") << 30 << none << "" << "λέξη21" << 21 << "λέξη21";
+    QTest::newRow("30, row 20") << 30 << none << "" << "λάθος20" << 20 << "λάθος20";
+    QTest::newRow("30, row 3") << 30 << none << "" << "λέξη3" << 20 << "λέξη3";
+    QTest::newRow("30, the last row") << 30 << none << "" << "30" << 30 << "30";
+    QTest::newRow("15, row 3") << 15 << none << "" << "λέξη3" << 15 << "λέξη3";
+    QTest::newRow("152, the last row") << 152 << none << "" << "λέξη152" << 152 << "λέξη152";
+    QTest::newRow("152, row 100") << 152 << none << "" << "λάθος100" << 100 << "λάθος100";
+    QTest::newRow("a limit word in an unfinished last row")
+        << 30 << none << "λέξη31,λάθος31," << "λάθος31" << 30 << "λάθος31";
+    QTest::newRow("capitals") << 30 << none << "" << "ΛΕΞΗ25" << 25 << "λέξη25";
+    QTest::newRow("no accent, a blank after") << 30 << none << "" << "λεξη25 " << 25 << "λέξη25";
+    const QStringList dentro{"22=Δέντρο,Δέτρο,0,", "27=δέντρο,δέτρο,0,"};
+    QTest::newRow("exact match later keeps priority") << 30 << dentro << "" << "δέντρο" << 27 << "δέντρο";
+    QTest::newRow("the first match but for accents") << 30 << dentro << "" << "δεντρο" << 22 << "Δέντρο";
+    QTest::newRow("the first match but for case") << 30 << dentro << "" << "ΔΈΝΤΡΟ" << 22 << "Δέντρο";
+    const QStringList sigma{"23=σκύλος,σκίλος,0,"};
+    QTest::newRow("final sigma in capitals") << 30 << sigma << "" << "ΣΚΥΛΟΣ" << 23 << "σκύλος";
+    QTest::newRow("final sigma typed as σ") << 30 << sigma << "" << "σκυλοσ" << 23 << "σκύλος";
+    const QStringList dialytika{"24=ταΐζω,ταήζω,0,"};
+    QTest::newRow("dialytika kept, accent dropped") << 30 << dialytika << "" << "ΤΑΪΖΩ" << 24 << "ταΐζω";
+    QTest::newRow("dialytika is no accent") << 30 << dialytika << "" << "ταιζω" << 30 << "";
+    QTest::newRow("not in the file") << 30 << none << "" << "ποτέ" << 30 << "";
+    QTest::newRow("blanks only") << 30 << none << "" << "  " << 30 << "";
+}
+
+void TestReaders::limitWordRows()
+{
+    QFETCH(int, rows);
+    QFETCH(QStringList, changed);
+    QFETCH(QString, tail);
+    QFETCH(QString, orio);
+    QFETCH(int, inPlay);
+    QFETCH(QString, met);
+    QStringList body;
+    for (int n = 1; n <= rows; ++n)
+        body << QStringLiteral("λέξη%1,λάθος%1,%1,").arg(n);
+    for (const QString& change : changed) {
+        const qsizetype eq = change.indexOf(u'=');
+        body[change.left(eq).toInt() - 1] = change.mid(eq + 1);
+    }
+    body << tail;
+
+    Katastash k;
+    k.Orio = orio;
+    LineSource source(QStringList{QStringLiteral("Τάξη"), QString::number(rows)} + body);
+    const ApotelesmaTajhs result = DiabasmaTajhs(k, source);
+    QCOMPARE(k.Grammh - 1, inPlay);
+    QCOMPARE(k.Eyrhma, !met.isEmpty());
+    QCOMPARE(result.MhnymaMhEyreshs, met.isEmpty());
+    if (!met.isEmpty())
+        QCOMPARE(k.Orio, met);
+    for (int r = 1; r <= inPlay; ++r)
+        QVERIFY2(!k.Pinakas[r][3].isEmpty(), qPrintable(QString::number(r)));
+    // Nothing of the rows after is read.
+    if (inPlay < rows)
+        QCOMPARE(k.Pinakas[inPlay + 1][1], QString());
 }
 
 void TestReaders::declaredCount_data()
@@ -438,8 +518,8 @@ void TestReaders::classFilesFromDisk_data()
     QString rows;
     for (int r = 1; r <= 25; ++r)
         rows += QStringLiteral("σωστή%1,λάθος%1,%1,\r\n").arg(r);
-    QTest::newRow("limit word after row 20") << rows << "λάθος22" << 22 << QStringList{"22:2=λάθος22", "22:3="}
-                                             << "λάθος22";
+    QTest::newRow("limit word after row 20") << rows << "λάθος22" << 23
+                                             << QStringList{"22:2=λάθος22", "22:3=22", "23:1="} << "22";
     QTest::newRow("a long field and a short one")
         << QString(QStringLiteral("αβγδεζηθικλμνξοπρστυφχψω").repeated(4) + ",α,2,\r\n") << "" << 2
         << QStringList{"1:1=" + QStringLiteral("αβγδεζηθικλμνξοπρστυφχψω").repeated(4), "1:2=α", "1:3=2"} << "";

@@ -52,7 +52,7 @@ void DrillFixture::writeLesson(const QStringList& body, const QString& title)
     writeClass(QStringList{title, QString::number(body.size())} + body);
 }
 
-bool DrillFixture::load(const QString& answer)
+bool DrillFixture::load(const std::optional<QString>& answer)
 {
     delete form.data();
     orio = answer;

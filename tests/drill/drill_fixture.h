@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 
 // A drill window on lesson files in a temporary folder, with every seam
 // scripted: the prompt answers `orio` and records what it was asked,
@@ -34,7 +35,8 @@ struct DrillFixture {
 
     // A new window (the old one, if any, is gone) and its start-up; when it
     // succeeds, the window is shown maximised and active.
-    bool load(const QString& answer = QString());
+    // `answer` is what the prompt gives: the text typed, nothing for Άκυρο.
+    bool load(const std::optional<QString>& answer = QString());
 
     QLabel* label(const QString& name) const;
     QPushButton* button(const QString& name) const;
@@ -57,7 +59,7 @@ struct DrillFixture {
     QTemporaryDir dir;
     SkriptoTyxaia tyxaia;
     Katastash k{tyxaia};
-    QString orio;
+    std::optional<QString> orio;
     QList<Message> prompts;
     QList<Message> messages;
     int beeps = 0;

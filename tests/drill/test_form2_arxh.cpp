@@ -80,7 +80,7 @@ void TestForm2StartUp::freshWindow()
 
     QCOMPARE(d.text("lblTitlos"), title);
     QVERIFY(d.shown("lblTitlos"));
-    QCOMPARE(d.text("lblMetrhths"), QStringLiteral("13")); // Grammh, one more than the rows
+    QCOMPARE(d.text("lblMetrhths"), QStringLiteral("12")); // the words in play
     QCOMPARE(d.text("lblMetrhthsSostes"), QStringLiteral("0"));
     QCOMPARE(d.text("lblMetrhthsLauos"), QStringLiteral("0"));
     QCOMPARE(d.text("lblBaumos"), QString());
@@ -105,20 +105,24 @@ void TestForm2StartUp::freshWindow()
 void TestForm2StartUp::limitWord_data()
 {
     QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("orio"); // the limit word the reading went by
     QTest::addColumn<QString>("count");
     QTest::addColumn<bool>("message");
-    QTest::newRow("empty: the whole file") << QString() << "31" << false;
-    QTest::newRow("found in row 5") << "σωστή5" << "21" << false;
-    QTest::newRow("found as a misspelled form in row 20") << "λάθος20" << "21" << false;
-    QTest::newRow("found in row 25") << "σωστή25" << "25" << false;
-    QTest::newRow("a capital letter") << "Σωστή5" << "31" << true;
-    QTest::newRow("a leading blank") << " σωστή5" << "31" << true;
-    QTest::newRow("not in the file") << "ποτέ" << "31" << true;
+    QTest::newRow("empty: the whole file") << QString() << QString() << "30" << false;
+    QTest::newRow("found in row 5") << "σωστή5" << "σωστή5" << "20" << false;
+    QTest::newRow("found as a misspelled form in row 20") << "λάθος20" << "λάθος20" << "20" << false;
+    QTest::newRow("found in row 25: its row is drilled") << "σωστή25" << "σωστή25" << "25" << false;
+    QTest::newRow("a trailing blank") << "σωστή25 " << "σωστή25" << "25" << false;
+    QTest::newRow("a capital letter") << "Σωστή25" << "σωστή25" << "25" << false;
+    QTest::newRow("no accent, a leading blank") << " σωστη5" << "σωστή5" << "20" << false;
+    QTest::newRow("blanks only") << "   " << QString() << "30" << false;
+    QTest::newRow("not in the file") << "ποτέ" << "ποτέ" << "30" << true;
 }
 
 void TestForm2StartUp::limitWord()
 {
     QFETCH(QString, answer);
+    QFETCH(QString, orio);
     QFETCH(QString, count);
     QFETCH(bool, message);
     DrillFixture d;
@@ -126,8 +130,12 @@ void TestForm2StartUp::limitWord()
     d.writeRules(kOneRule);
     QVERIFY(d.load(answer));
 
-    QCOMPARE(d.k.Orio, answer); // as typed, blanks and capitals kept
+    QCOMPARE(d.k.Orio, orio);
     QCOMPARE(d.text("lblMetrhths"), count);
+    // The last word in play is dealt.
+    const int K = count.toInt();
+    d.deal({K, 1, 2, 3, 4, 5, 6, 7, 8}, 2);
+    QCOMPARE(d.text("Lejh_0"), QStringLiteral("σωστή%1").arg(K));
     QCOMPARE(d.messages.size(), message ? 1 : 0);
     if (message) {
         QCOMPARE(d.messages[0].title, QStringLiteral("ΕΡΕΥΝΑ ΛΕΞΙΚΟΥ"));
@@ -212,7 +220,7 @@ void TestForm2StartUp::missingRulesFileDrillsWithoutRules()
     QCOMPARE(d.messages.size(), 1);
     QCOMPARE(d.messages[0].title, QStringLiteral("ΚΑΝΟΝΕΣ"));
     QCOMPARE(d.messages[0].text, text);
-    QCOMPARE(d.text("lblMetrhths"), QStringLiteral("13"));
+    QCOMPARE(d.text("lblMetrhths"), QStringLiteral("12"));
 
     d.deal(1);
     d.answer(2);
@@ -226,18 +234,21 @@ void TestForm2StartUp::realPrompt_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("OK keeps blanks and capitals") << " Λέξη Α " << "OK" << " Λέξη Α ";
-    QTest::newRow("Enter on the empty line") << QString() << "Enter" << QString();
-    QTest::newRow("Enter after a word") << "δρόμος" << "Enter" << "δρόμος";
-    QTest::newRow("Cancel") << "δρόμος" << "Άκυρο" << QString();
-    QTest::newRow("closing the prompt") << "δρόμος" << "close" << QString();
+    QTest::newRow("OK keeps blanks and capitals") << " Λέξη Α " << "OK" << true << " Λέξη Α ";
+    QTest::newRow("Enter on the empty line") << QString() << "Enter" << true << QString();
+    QTest::newRow("Enter after a word") << "δρόμος" << "Enter" << true << "δρόμος";
+    QTest::newRow("Cancel") << "δρόμος" << "Άκυρο" << false << QString();
+    QTest::newRow("Escape") << "δρόμος" << "Escape" << false << QString();
+    QTest::newRow("closing the prompt") << "δρόμος" << "close" << false << QString();
 }
 
 void TestForm2StartUp::realPrompt()
 {
     QFETCH(QString, typed);
     QFETCH(QString, action);
+    QFETCH(bool, accepted);
     QFETCH(QString, answer);
     const auto dialog = makeLimitPrompt(nullptr, kPrompt, kPromptTitle);
     int result = -1;
@@ -270,6 +281,8 @@ void TestForm2StartUp::realPrompt()
 
     if (action == u"Enter") {
         QTest::keyClick(line, Qt::Key_Return);
+    } else if (action == u"Escape") {
+        QTest::keyClick(line, Qt::Key_Escape);
     } else if (action == u"close") {
         dialog->close();
     } else {
@@ -278,7 +291,10 @@ void TestForm2StartUp::realPrompt()
                 QTest::mouseClick(b, Qt::LeftButton);
     }
     QVERIFY(result != -1);
-    QCOMPARE(limitPromptAnswer(*dialog, result), answer);
+    const std::optional<QString> given = limitPromptAnswer(*dialog, result);
+    QCOMPARE(given.has_value(), accepted);
+    if (accepted)
+        QCOMPARE(*given, answer);
 }
 
 void TestForm2StartUp::realMessageBox()

@@ -303,7 +303,7 @@ void TestForm2Aids::everyControlHasAGreekName_data()
     QTest::addColumn<QStringList>("among"); // names that must be among the shown controls
 
     QTest::newRow("fresh window") << "fresh"
-                                  << QStringList{"1", "9", "κενό", "0", "13", "Τάξη δοκιμής",
+                                  << QStringList{"1", "9", "κενό", "0", "12", "Τάξη δοκιμής",
                                                  "Τάξη δοκιμής, 12 λέξεις. Πάτα Επόμενη ερώτηση.",
                                                  "Αρχική σελίδα", "Τέλος", "Κουμπιά απάντησης",
                                                  "Λέξεις της ερώτησης", "Βαθμολογία", "ΣΩΣΤΕΣ", "ΛΕΞΕΙΣ"};
@@ -370,7 +370,7 @@ void TestForm2Aids::labelsReadTheirContent()
         return accessible(button)->state().disabled;
     };
     QCOMPARE(says("lblTitlos"), (QStringList{"Τάξη δοκιμής", "Τίτλος τάξης"}));
-    QCOMPARE(says("lblMetrhths"), (QStringList{"13", "Πλήθος λέξεων"}));
+    QCOMPARE(says("lblMetrhths"), (QStringList{"12", "Πλήθος λέξεων"}));
     QCOMPARE(says("lblMetrhthsSostes"), (QStringList{"0", "Σωστές απαντήσεις"}));
     QCOMPARE(says("Lejh_2"), (QStringList{"κενό", "Λέξη 3"}));
     QCOMPARE(says("Command3"), (QStringList{"3", "Καμία ερώτηση δεν περιμένει απάντηση"}));

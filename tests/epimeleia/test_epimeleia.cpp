@@ -506,7 +506,7 @@ void TestEpimeleia::tryRunsTheDrillAndComesBack()
     QVERIFY(form2);
     QVERIFY(!f.w->isEnabled());
     QCOMPARE(form2->findChild<QLabel*>("lblTitlos")->text(), QStringLiteral("Δοκιμαστικός"));
-    QCOMPARE(form2->findChild<QLabel*>("lblMetrhths")->text(), QStringLiteral("13")); // the drill shows Grammh
+    QCOMPARE(form2->findChild<QLabel*>("lblMetrhths")->text(), QStringLiteral("12")); // the words in play
     QPointer<Form2> deikths(form2);
     form2->findChild<QPushButton*>("cmdEnd")->click();
     QTRY_VERIFY(deikths.isNull());

@@ -80,47 +80,47 @@ void TestBadFiles::startUp_data()
     QTest::newRow("body without commas") << cp("Τάξη\r\n3\r\nσωστή λάθος 1\r\nάλλη λέξη\r\n") << none << rules << none << false << "ΛΙΓΕΣ ΛΕΞΕΙΣ" << none << none << none << false;
     QTest::newRow("eight rows") << cp(tajh(8)) << none << rules << none << false << "ΛΙΓΕΣ ΛΕΞΕΙΣ" << none << none << none << false;
 
-    QTest::newRow("plain lesson") << good << none << rules << none << true << none << none << "13" << "λάθος1" << true;
+    QTest::newRow("plain lesson") << good << none << rules << none << true << none << none << "12" << "λάθος1" << true;
     for (const char* count : {"-5", "99999", "abc", "1e9", "3"})
-        QTest::addRow("count line %s", count) << cp(tajh(12, "1", QString::fromLatin1(count))) << none << rules << none << true << none << none << "13" << "λάθος1" << true;
-    QTest::newRow("partial last row") << cp(tajh(12) + "σωστή13,λάθος13,\r\n") << none << rules << none << true << none << none << "13" << "λάθος1" << true;
+        QTest::addRow("count line %s", count) << cp(tajh(12, "1", QString::fromLatin1(count))) << none << rules << none << true << none << none << "12" << "λάθος1" << true;
+    QTest::newRow("partial last row") << cp(tajh(12) + "σωστή13,λάθος13,\r\n") << none << rules << none << true << none << none << "12" << "λάθος1" << true;
 
     // Just within the size limit.
     QString big = QStringLiteral("Τάξη\r\n20\r\n");
     for (int r = 1; big.size() < 15 * 1024 * 1024; ++r)
         big += QStringLiteral("σωστή%1,λάθος%1,%2,\r\n").arg(r).arg(r == 1 ? 1 : 0);
     const int bigRows = int(big.count(u',') / 3);
-    QTest::newRow("15 MB body") << cp(big) << none << rules << none << true << none << none << QString::number(bigRows + 1) << "λάθος1" << true;
+    QTest::newRow("15 MB body") << cp(big) << none << rules << none << true << none << none << QString::number(bigRows) << "λάθος1" << true;
     QTest::newRow("a line of 2,000,000 characters after the rows")
-        << cp(tajh(12) + QString(2000000, u'α') + "\r\n") << none << rules << none << true << none << none << "13" << "λάθος1" << true;
+        << cp(tajh(12) + QString(2000000, u'α') + "\r\n") << none << rules << none << true << none << none << "12" << "λάθος1" << true;
     QTest::newRow("a title of 2,000,000 characters")
-        << cp(QString(2000000, u'Τ') + tajh(12).mid(tajh(12).indexOf(u'\r'))) << none << rules << none << true << none << none << "13" << "λάθος1" << true;
+        << cp(QString(2000000, u'Τ') + tajh(12).mid(tajh(12).indexOf(u'\r'))) << none << rules << none << true << none << none << "12" << "λάθος1" << true;
     QTest::newRow("a word of 2,000,000 characters")
-        << cp(tajh(12).replace(QStringLiteral("λάθος1,"), QString(2000000, u'λ') + u',')) << none << rules << none << true << none << none << "13" << QString(2000000, u'λ') << true;
+        << cp(tajh(12).replace(QStringLiteral("λάθος1,"), QString(2000000, u'λ') + u',')) << none << rules << none << true << none << none << "12" << QString(2000000, u'λ') << true;
     QByteArray odd = good;
     odd.replace("\xEB\xDC\xE8\xEF\xF2\x31,", QByteArray("\xEB\x00\x81\xD2\xFF\x31,", 7));
-    QTest::newRow("NUL and undefined bytes") << odd << none << rules << none << true << none << none << "13"
+    QTest::newRow("NUL and undefined bytes") << odd << none << rules << none << true << none << none << "12"
                                              << (QStringLiteral("λ") + QChar(0) + QString(3, QChar(0xFFFD)) + u'1') << true;
-    QTest::newRow("LF line ends") << cp(tajh(12).replace("\r\n", "\n")) << none << cp(QString(kRules).replace("\r\n", "\n")) << none << true << none << none << "13" << "λάθος1" << true;
-    QTest::newRow("CR line ends") << cp(tajh(12).replace("\r\n", "\r")) << none << cp(QString(kRules).replace("\r\n", "\r")) << none << true << none << none << "13" << "λάθος1" << true;
-    QTest::newRow("UTF-8 with BOM") << (QByteArray("\xEF\xBB\xBF") + tajh(12).toUtf8()) << none << kRules.toUtf8() << none << true << none << none << "13" << "λάθος1" << true;
-    QTest::newRow("UTF-8 without BOM") << tajh(12).toUtf8() << none << rules << none << true << none << none << "13" << "λάθος1" << true;
-    QTest::newRow("UTF-16") << utf16le(tajh(12)) << none << utf16le(kRules) << none << true << none << none << "13" << "λάθος1" << true;
+    QTest::newRow("LF line ends") << cp(tajh(12).replace("\r\n", "\n")) << none << cp(QString(kRules).replace("\r\n", "\n")) << none << true << none << none << "12" << "λάθος1" << true;
+    QTest::newRow("CR line ends") << cp(tajh(12).replace("\r\n", "\r")) << none << cp(QString(kRules).replace("\r\n", "\r")) << none << true << none << none << "12" << "λάθος1" << true;
+    QTest::newRow("UTF-8 with BOM") << (QByteArray("\xEF\xBB\xBF") + tajh(12).toUtf8()) << none << kRules.toUtf8() << none << true << none << none << "12" << "λάθος1" << true;
+    QTest::newRow("UTF-8 without BOM") << tajh(12).toUtf8() << none << rules << none << true << none << none << "12" << "λάθος1" << true;
+    QTest::newRow("UTF-16") << utf16le(tajh(12)) << none << utf16le(kRules) << none << true << none << none << "12" << "λάθος1" << true;
 
     for (const char* rule : {"3", "-1", "99999999999", "abc"})
-        QTest::addRow("rule number %s", rule) << cp(tajh(12, QString::fromLatin1(rule))) << none << rules << none << true << none << none << "13" << "λάθος1" << false;
-    QTest::newRow("missing rules file") << good << none << QByteArray() << none << true << "ΚΑΝΟΝΕΣ" << "Δεν βρήκα" << "13" << "λάθος1" << false;
-    QTest::newRow("rules file a folder") << good << "rules:folder" << QByteArray() << none << true << "ΚΑΝΟΝΕΣ" << "στον φάκελο της τάξης: είναι φάκελος, όχι αρχείο. Η εξάσκηση θα γίνει χωρίς κανόνες." << "13" << "λάθος1" << false;
-    QTest::newRow("rules file a FIFO") << good << "rules:fifo" << QByteArray() << none << true << "ΚΑΝΟΝΕΣ" << "σωλήνας (FIFO). Η εξάσκηση" << "13" << "λάθος1" << false;
-    QTest::newRow("rules file a link to /dev/zero") << good << "rules:zero" << QByteArray() << none << true << "ΚΑΝΟΝΕΣ" << "συσκευή. Η εξάσκηση" << "13" << "λάθος1" << false;
-    QTest::newRow("rules file a sparse 3 GiB file") << good << "rules:giant" << QByteArray() << none << true << "ΚΑΝΟΝΕΣ" << "3,0 GB" << "13" << "λάθος1" << false;
-    QTest::newRow("rules file shorter than its count, rule there") << good << none << cp("5\r\nκανόνας\r\nπ\r\n") << none << true << none << none << "13" << "λάθος1" << true;
-    QTest::newRow("rules file shorter than its count, rule missing") << cp(tajh(12, "2")) << none << cp("5\r\nκανόνας\r\nπ\r\n") << none << true << none << none << "13" << "λάθος1" << false;
+        QTest::addRow("rule number %s", rule) << cp(tajh(12, QString::fromLatin1(rule))) << none << rules << none << true << none << none << "12" << "λάθος1" << false;
+    QTest::newRow("missing rules file") << good << none << QByteArray() << none << true << "ΚΑΝΟΝΕΣ" << "Δεν βρήκα" << "12" << "λάθος1" << false;
+    QTest::newRow("rules file a folder") << good << "rules:folder" << QByteArray() << none << true << "ΚΑΝΟΝΕΣ" << "στον φάκελο της τάξης: είναι φάκελος, όχι αρχείο. Η εξάσκηση θα γίνει χωρίς κανόνες." << "12" << "λάθος1" << false;
+    QTest::newRow("rules file a FIFO") << good << "rules:fifo" << QByteArray() << none << true << "ΚΑΝΟΝΕΣ" << "σωλήνας (FIFO). Η εξάσκηση" << "12" << "λάθος1" << false;
+    QTest::newRow("rules file a link to /dev/zero") << good << "rules:zero" << QByteArray() << none << true << "ΚΑΝΟΝΕΣ" << "συσκευή. Η εξάσκηση" << "12" << "λάθος1" << false;
+    QTest::newRow("rules file a sparse 3 GiB file") << good << "rules:giant" << QByteArray() << none << true << "ΚΑΝΟΝΕΣ" << "3,0 GB" << "12" << "λάθος1" << false;
+    QTest::newRow("rules file shorter than its count, rule there") << good << none << cp("5\r\nκανόνας\r\nπ\r\n") << none << true << none << none << "12" << "λάθος1" << true;
+    QTest::newRow("rules file shorter than its count, rule missing") << cp(tajh(12, "2")) << none << cp("5\r\nκανόνας\r\nπ\r\n") << none << true << none << none << "12" << "λάθος1" << false;
     for (const char* count : {"-3", "abc"})
-        QTest::addRow("rules count %s", count) << good << none << cp(QString(kRules).replace(0, 1, QString::fromLatin1(count))) << none << true << none << none << "13" << "λάθος1" << false;
-    QTest::newRow("rules count 40000") << good << none << cp(QString(kRules).replace(0, 1, "40000")) << none << true << none << none << "13" << "λάθος1" << true;
+        QTest::addRow("rules count %s", count) << good << none << cp(QString(kRules).replace(0, 1, QString::fromLatin1(count))) << none << true << none << none << "12" << "λάθος1" << false;
+    QTest::newRow("rules count 40000") << good << none << cp(QString(kRules).replace(0, 1, "40000")) << none << true << none << none << "12" << "λάθος1" << true;
 
-    QTest::newRow("limit word of 10,000 characters") << good << none << rules << QString(10000, u'ω') << true << "ΕΡΕΥΝΑ ΛΕΞΙΚΟΥ" << none << "13" << "λάθος1" << true;
+    QTest::newRow("limit word of 10,000 characters") << good << none << rules << QString(10000, u'ω') << true << "ΕΡΕΥΝΑ ΛΕΞΙΚΟΥ" << none << "12" << "λάθος1" << true;
 }
 
 void TestBadFiles::startUp()

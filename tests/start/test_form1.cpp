@@ -33,7 +33,7 @@ namespace {
 struct Skhnh {
     SkriptoTyxaia tyxaia;
     Katastash k{tyxaia};
-    QString orio;
+    std::optional<QString> orio = QString();
     QStringList erwthseis;
     QStringList mhnymata;
     int teloi = 0;
@@ -208,6 +208,7 @@ private slots:
     void volumeFilter();
     void driveList();
     void failedLoad();
+    void cancelAtThePrompt();
     void wholeRoad_data();
     void wholeRoad();
     void shippedLessons_data();
@@ -724,6 +725,29 @@ void TestForm1::failedLoad()
     // The list and the selection are as they were.
     QCOMPARE(control<QListWidget>(w, "File1")->currentItem()->text(), QStringLiteral("Τάξη Α.txt"));
     QCOMPARE(s_->k.ArxeioTajhs, QDir::toNativeSeparators(A_ + QStringLiteral("/Τάξη Α.txt")));
+}
+
+void TestForm1::cancelAtThePrompt()
+{
+    // Άκυρο at the limit-word prompt: back to the chooser, the class selected.
+    Form1& w = anoijeEpilogh();
+    QVERIFY(pataArxeio(w, QStringLiteral("Τάξη Α.txt")));
+    s_->orio = std::nullopt;
+    QTest::mouseClick(control<QPushButton>(w, "cmdOk"), Qt::LeftButton);
+    QCOMPARE(s_->erwthseis.size(), 1);
+    QVERIFY(s_->mhnymata.isEmpty());
+    QVERIFY(parathyraAskhshs().isEmpty());
+    QVERIFY(chooserVisible(w));
+    QCOMPARE(control<QListWidget>(w, "File1")->currentItem()->text(), QStringLiteral("Τάξη Α.txt"));
+    QCOMPARE(s_->k.ArxeioTajhs, QDir::toNativeSeparators(A_ + QStringLiteral("/Τάξη Α.txt")));
+
+    // "OK" again, and Enter at the prompt: the whole class.
+    s_->orio = QString();
+    QTest::mouseClick(control<QPushButton>(w, "cmdOk"), Qt::LeftButton);
+    QCOMPARE(s_->erwthseis.size(), 2);
+    QVERIFY(w.askhsh());
+    QVERIFY(!w.isVisible());
+    QCOMPARE(keimeno(w.askhsh(), "lblMetrhths"), QStringLiteral("30"));
 }
 
 void TestForm1::wholeRoad_data()

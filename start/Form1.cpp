@@ -4,6 +4,8 @@
 #include "DriveList.h"
 #include "FolderTree.h"
 #include "FrameOnTop.h"
+#include "KinhshListas.h"
+#include "PlaisioEstiashs.h"
 #include "Form2.h"
 #include "StartPicture.h"
 #include "accessible.h"
@@ -289,6 +291,9 @@ void Form1::ftiajeEpilogh()
     File1->setVisible(false);
     new FrameOnTop(Dir1);
     new FrameOnTop(File1);
+    Dir1->setItemDelegate(new PlaisioEstiashs(Dir1));
+    File1->setItemDelegate(new PlaisioEstiashs(File1));
+    new KinhshListas(File1);
 
     cmdOk = makeButton(this, "cmdOk", QStringLiteral("OK"), {Gramatoseira::SansSerif, 18}, 1320, 6120, 855, 615);
     cmdOk->setVisible(false);
@@ -312,6 +317,11 @@ void Form1::ftiajeEpilogh()
     connect(Dir1, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { setDir1Path(item->data(0, kRolosDiadromhs).toString()); });
     connect(File1, &QListWidget::itemSelectionChanged, this, &Form1::File1_Click);
+    // Enter or a double-click on a class opens it, as "OK" does.
+    connect(File1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        File1->setCurrentItem(item);
+        cmdOk_Click();
+    });
     connect(cmdOk, &QPushButton::clicked, this, &Form1::cmdOk_Click);
 
     scale_->relayout();

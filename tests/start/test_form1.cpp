@@ -198,6 +198,8 @@ private slots:
     void selection_data();
     void selection();
     void keyboardSelection();
+    void classOpensLikeOk_data();
+    void classOpensLikeOk();
     void otherFolderKeepsSelection_data();
     void otherFolderKeepsSelection();
     void joinPath_data();
@@ -528,7 +530,8 @@ void TestForm1::keyboardSelection()
     QTest::mouseClick(control<QPushButton>(*w_, "cmdBegin"), Qt::LeftButton);
     auto* list = control<QListWidget>(*w_, "File1");
     QVERIFY(list->hasFocus());
-    // Focus alone selects nothing; the first arrow selects the first class.
+    // Focus alone selects nothing; the first arrow selects the first class,
+    // the first End the last one.
     QVERIFY(s_->k.ArxeioTajhs.isEmpty());
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(s_->k.ArxeioTajhs, QDir::toNativeSeparators(A_ + QStringLiteral("/Τάξη Α.txt")));
@@ -537,6 +540,52 @@ void TestForm1::keyboardSelection()
     QTest::keyClick(list, Qt::Key_Up);
     QCOMPARE(s_->k.ArxeioTajhs, QDir::toNativeSeparators(A_ + QStringLiteral("/Τάξη Β.txt")));
     QCOMPARE(s_->k.ArxeioKanonvn, QDir::toNativeSeparators(A_ + QStringLiteral("/kanones.txt")));
+
+    for (const Qt::Key first : {Qt::Key_End, Qt::Key_PageDown}) {
+        w_->setDir1Path(B_);
+        w_->setDir1Path(A_); // the list filled anew: no current row
+        QVERIFY(!list->currentIndex().isValid());
+        QTest::keyClick(list, first);
+        QCOMPARE(s_->k.ArxeioTajhs, QDir::toNativeSeparators(A_ + QStringLiteral("/Τάξη Γ.txt")));
+        // ...and the next key moves on from there.
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(s_->k.ArxeioTajhs, QDir::toNativeSeparators(A_ + QStringLiteral("/Τάξη Β.txt")));
+    }
+}
+
+void TestForm1::classOpensLikeOk_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Enter") << "Enter";
+    QTest::newRow("keypad Enter") << "keypad Enter";
+    QTest::newRow("double-click") << "double-click";
+}
+
+void TestForm1::classOpensLikeOk()
+{
+    QFETCH(QString, how);
+    Form1& w = anoijeEpilogh();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* list = control<QListWidget>(w, "File1");
+    QListWidgetItem* b = list->findItems(QStringLiteral("Τάξη Β.txt"), Qt::MatchExactly).value(0);
+    QVERIFY(b);
+    const QPoint at = list->visualItemRect(b).center();
+    if (how == u"double-click") {
+        // What a real double-click delivers: a click, then a double-click event.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    } else {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentItem(), b);
+        QTest::keyClick(list, how == u"Enter" ? Qt::Key_Return : Qt::Key_Enter,
+                        how == u"Enter" ? Qt::NoModifier : Qt::KeypadModifier);
+    }
+    QCOMPARE(s_->erwthseis.size(), 1);
+    QVERIFY(w.askhsh());
+    QCOMPARE(keimeno(w.askhsh(), "lblTitlos"), QStringLiteral("Α: Τάξη Β.txt"));
+    QVERIFY(!w.isVisible());
 }
 
 void TestForm1::otherFolderKeepsSelection_data()

@@ -27,6 +27,8 @@ private slots:
     void controlsAsLaidOut();
     void listFramesWhole_data();
     void listFramesWhole();
+    void focusedItemFramed_data();
+    void focusedItemFramed();
 };
 
 // Name, kind, text, font (0 points: the toolkit's default), twips, shown
@@ -158,6 +160,68 @@ void TestForm1Controls::listFramesWhole()
     };
     QVERIFY2(near(midX, bottom, 0, 1), qPrintable(QStringLiteral("bottom at %1").arg(dpr)));
     QVERIFY2(near(right, midY, 1, 0), qPrintable(QStringLiteral("right at %1").arg(dpr)));
+}
+
+void TestForm1Controls::focusedItemFramed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Dir1") << "Dir1";
+    QTest::newRow("File1") << "File1";
+}
+
+// The item with the keyboard focus has a dark frame all round it, on the
+// highlight of the selection, at every scale; without the focus it has none.
+void TestForm1Controls::focusedItemFramed()
+{
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    for (const char* sub : {"/α", "/β", "/γ"})
+        QVERIFY(QDir().mkpath(folder.path() + QString::fromUtf8(sub)));
+    for (const char* tajh : {"/Τάξη Α.txt", "/Τάξη Β.txt"}) {
+        QFile file(folder.path() + QString::fromUtf8(tajh));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    SkriptoTyxaia tyxaia;
+    Katastash k(tyxaia);
+    Form1 form(k);
+    form.resize(800, 600);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("cmdBegin")), Qt::LeftButton);
+    QDir::setCurrent(before);
+    auto* view = form.findChild<QAbstractItemView*>(name);
+    QVERIFY(view);
+    view->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(view, Qt::Key_Down);
+    QVERIFY(view->currentIndex().isValid());
+    QVERIFY(view->selectionModel()->isSelected(view->currentIndex()));
+
+    const auto frameSeen = [&] {
+        const QImage shot = view->viewport()->grab().toImage();
+        const qreal dpr = shot.devicePixelRatio();
+        // The tree's column may run on past the right edge, out of sight.
+        const QRect item = view->visualRect(view->currentIndex());
+        const bool rightInSight = item.right() < view->viewport()->width();
+        const QRect r = item.intersected(view->viewport()->rect());
+        const int left = qRound(r.left() * dpr), right = qRound((r.right() + 1) * dpr) - 1;
+        const int top = qRound(r.top() * dpr), bottom = qRound((r.bottom() + 1) * dpr) - 1;
+        const int midX = (left + right) / 2, midY = (top + bottom) / 2;
+        // Dark within the two device pixels next to each side.
+        const auto dark = [&](int x, int y, int dx, int dy) {
+            for (int i = 0; i <= qCeil(2 * dpr); ++i)
+                if (qGray(shot.pixel(x + i * dx, y + i * dy)) < 80)
+                    return true;
+            return false;
+        };
+        return dark(left, midY, 1, 0) && (!rightInSight || dark(right, midY, -1, 0)) && dark(midX, top, 0, 1)
+               && dark(midX, bottom, 0, -1);
+    };
+    QVERIFY2(frameSeen(), qPrintable(QStringLiteral("at scale %1").arg(view->devicePixelRatioF())));
+    form.findChild<QPushButton*>(QStringLiteral("cmdOk"))->setFocus();
+    QVERIFY(!frameSeen());
 }
 
 QTEST_MAIN(TestForm1Controls)

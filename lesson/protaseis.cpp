@@ -1,5 +1,7 @@
 #include "protaseis.h"
 
+#include "fwnhenta.h"
+#include "kanonaslauous.h"
 #include "keimeno.h"
 
 #include <QSet>
@@ -8,64 +10,7 @@
 
 namespace {
 
-// Accented vowels and their bare forms; the diaeresis stays part of the letter.
-constexpr char16_t kMeTono[] = u"άέήίόύώΐΰ";
-constexpr char16_t kXwrisTono[] = u"αεηιουωϊϋ";
-
-QChar xwrisTono(QChar c)
-{
-    for (int i = 0; kMeTono[i]; ++i)
-        if (c == QChar(kMeTono[i]))
-            return QChar(kXwrisTono[i]);
-    return c;
-}
-
-QChar meTono(QChar c)
-{
-    for (int i = 0; kXwrisTono[i]; ++i)
-        if (c == QChar(kXwrisTono[i]))
-            return QChar(kMeTono[i]);
-    return c;
-}
-
-bool exeiTono(QChar c)
-{
-    return xwrisTono(c) != c;
-}
-
-bool fwnhen(QChar c)
-{
-    return QStringView(u"αεηιουωϊϋ").contains(xwrisTono(c));
-}
-
-// A vowel sound: its letters [arxh, telos) and where it takes the accent.
-struct Pyrhnas {
-    int arxh, telos, tonos;
-};
-
-// The vowel sounds of the word. Two vowels make one sound (αι, ει, οι, ου,
-// υι, αυ, ευ, ηυ) unless the first carries the accent or the second a diaeresis.
-QList<Pyrhnas> pyrhnes(const QString& w)
-{
-    QList<Pyrhnas> p;
-    for (int i = 0; i < w.size(); ++i) {
-        if (!fwnhen(w[i]))
-            continue;
-        if (i + 1 < w.size() && !exeiTono(w[i])) {
-            const QChar b = xwrisTono(w[i]);
-            const QChar c = xwrisTono(w[i + 1]);
-            const bool diplo = (c == u'ι' && (b == u'α' || b == u'ε' || b == u'ο' || b == u'υ'))
-                || (c == u'υ' && (b == u'α' || b == u'ε' || b == u'ο' || b == u'η'));
-            if (diplo) {
-                p.append({i, i + 2, i + 1});
-                ++i;
-                continue;
-            }
-        }
-        p.append({i, i + 1, i});
-    }
-    return p;
-}
+using namespace fwnhenta;
 
 struct Antikatastash {
     const char16_t* apo;
@@ -98,90 +43,12 @@ int ueshTonou(const QString& se)
     return fwnhen(se[0]) ? 0 : -1;
 }
 
-QString bare(const QString& w)
-{
-    QString b = w;
-    for (QChar& c : b)
-        c = xwrisTono(c);
-    return b;
-}
-
-// The words of a text, lower case and without accents.
-QStringList lejeisKeimenou(const QString& keimeno)
-{
-    QStringList l;
-    QString trexousa;
-    for (const QChar c : keimeno + u' ') {
-        if (c.isLetter()) {
-            trexousa += c.toLower();
-        } else if (!trexousa.isEmpty()) {
-            l << bare(trexousa);
-            trexousa.clear();
-        }
-    }
-    return l;
-}
-
-int koinoTelos(const QString& a, const QString& b)
-{
-    int n = 0;
-    while (n < a.size() && n < b.size() && a[a.size() - 1 - n] == b[b.size() - 1 - n])
-        ++n;
-    return n;
-}
-
-} // namespace
-
-namespace {
-
-// The example words of each rule: its examples, and the correct words of the
-// lesson's rows that name it.
-using Paradeigmata = QList<QStringList>;
-
-Paradeigmata paradeigmata(const QString& swsth, const PinakasKeimenwn& kanones, const PinakasKeimenwn& lejeis)
-{
-    const int M = std::max(static_cast<int>(kanones.size()) - 1, 0);
-    Paradeigmata p(M + 1);
-    for (int k = 1; k <= M; ++k)
-        p[k] = lejeisKeimenou(kanones[k][2]);
-    for (qsizetype r = 1; r < lejeis.size(); ++r) {
-        const int k = numberFromText(lejeis[r][3]);
-        if (k >= 1 && k <= M && lejeis[r][1] != swsth)
-            p[k] += lejeisKeimenou(lejeis[r][1]);
-    }
-    return p;
-}
-
-int kanonasApo(const QString& swsth, const QString& lauos, const Paradeigmata& paradeigmata)
-{
-    const QString w = bare(swsth.toLower());
-    // The letters that changed lie before the ending the two forms share.
-    const int idio = koinoTelos(swsth, lauos);
-    if (idio >= swsth.size())
-        return 0;
-    int kalyteros = 0, megisto = 1;
-    for (int k = 1; k < paradeigmata.size(); ++k) {
-        for (const QString& p : paradeigmata.at(k)) {
-            int L = koinoTelos(w, p);
-            // The word itself among the examples tells of its ending, not
-            // of every letter: its last three count.
-            if (L == w.size() && L == p.size())
-                L = std::min(L, 3);
-            if (L > idio && L > megisto) {
-                megisto = L;
-                kalyteros = k;
-            }
-        }
-    }
-    return kalyteros;
-}
-
 } // namespace
 
 int kanonasGiaLathos(const QString& swsth, const QString& lauos, const PinakasKeimenwn& kanones,
                      const PinakasKeimenwn& lejeis)
 {
-    return kanonasApo(swsth, lauos, paradeigmata(swsth, kanones, lejeis));
+    return KanonesLauwn(kanones, lejeis).kanonas(swsth, lauos);
 }
 
 QList<ProtashLauous> protaseisLauous(const QString& swsthArxiko, const PinakasKeimenwn& kanones,
@@ -283,8 +150,8 @@ QList<ProtashLauous> protaseisLauous(const QString& swsthArxiko, const PinakasKe
     if (swsth.endsWith(u'ς'))
         prosthese(swsth.left(swsth.size() - 1) + u'σ', QStringLiteral("τελικό ς"));
 
-    const Paradeigmata p2 = paradeigmata(arxiko, kanones, lejeis);
+    const KanonesLauwn kl(kanones, lejeis);
     for (ProtashLauous& pr : lista)
-        pr.kanonas = kanonasApo(arxiko, pr.lejh, p2);
+        pr.kanonas = kl.kanonas(arxiko, pr.lejh);
     return lista;
 }

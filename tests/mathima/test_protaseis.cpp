@@ -98,7 +98,8 @@ void TestProtaseis::ruleBroken_data()
     QTest::newRow("the word an example: its ending") << "ήλιος" << "ήλιως" << 5;
     QTest::newRow("the word an example: not its start") << "ήλιος" << "ίλιος" << 0;
     QTest::newRow("no ending shared") << "θάλασσα" << "θάλασα" << 0;
-    QTest::newRow("a word of the lesson with the rule") << "καρπούζι" << "καρπούζη" << 4;
+    QTest::newRow("the lesson's rows with the same change") << "γεμίζω" << "γεμήζω" << 4;
+    QTest::newRow("an ending the rule's examples show") << "καρπούζι" << "καρπούζη" << 2;
     QTest::newRow("the same word") << "φως" << "φως" << 0;
 }
 
@@ -107,7 +108,8 @@ void TestProtaseis::ruleBroken()
     QFETCH(QString, swsth);
     QFETCH(QString, lauos);
     QFETCH(int, kanonas);
-    const PinakasKeimenwn lesson{{}, {"", "τραπέζι", "τραπέζη", "4"}};
+    const PinakasKeimenwn lesson{
+        {}, {"", "τραπέζι", "τραπέζη", "4"}, {"", "ποτίζω", "ποτήζω", "4"}, {"", "χτενίζω", "χτενήζω", "4"}};
     QCOMPARE(kanonasGiaLathos(swsth, lauos, kanones(), lesson), kanonas);
     if (swsth != lauos) {
         const QList<ProtashLauous> l = protaseisLauous(swsth, kanones(), lesson);

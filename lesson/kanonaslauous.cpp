@@ -4,6 +4,7 @@
 #include "keimeno.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -50,39 +51,29 @@ int hxos(const QList<Pyrhnas>& p, int i)
     return -1;
 }
 
-// The words of a list of examples ("η φωνή, η αυλή"), as written: the last
-// word of each item, so that articles drop out.
+// The words of a list of examples ("η φωνή, η αυλή", "δεν ξέρω"), as
+// written: one of each item, the word after an article, else the first.
 QStringList lejeisParadeigmatwn(const QString& keimeno)
 {
+    static const QStringList arura{"ο", "η", "το", "οι", "τα", "των", "του", "της", "τους", "τις",
+                                   "ένας", "μια", "μία", "ένα", "εγώ", "εσύ", "αυτός", "αυτή", "αυτό",
+                                   "εμείς", "εσείς", "αυτοί", "και", "θα", "να", "ας"};
     QStringList l;
-    for (const QString& meros : keimeno.split(u',')) {
-        QString lejh, trexousa;
+    static const QRegularExpression diaxwristika(QStringLiteral("[,;·:()]"));
+    for (const QString& meros : keimeno.split(diaxwristika)) {
+        QStringList lejeis;
+        QString trexousa;
         for (const QChar c : meros + u' ') {
             if (c.isLetter()) {
                 trexousa += c;
             } else if (!trexousa.isEmpty()) {
-                lejh = trexousa;
+                lejeis << trexousa.normalized(QString::NormalizationForm_C);
                 trexousa.clear();
             }
         }
-        if (!lejh.isEmpty())
-            l << lejh.normalized(QString::NormalizationForm_C);
-    }
-    return l;
-}
-
-// Every word of a text.
-QStringList lejeisKeimenou(const QString& keimeno)
-{
-    QStringList l;
-    QString trexousa;
-    for (const QChar c : keimeno + u' ') {
-        if (c.isLetter()) {
-            trexousa += c;
-        } else if (!trexousa.isEmpty()) {
-            l << trexousa.normalized(QString::NormalizationForm_C);
-            trexousa.clear();
-        }
+        if (lejeis.isEmpty())
+            continue;
+        l << (lejeis.size() > 1 && arura.contains(lejeis.first().toLower()) ? lejeis.last() : lejeis.first());
     }
     return l;
 }
@@ -117,6 +108,21 @@ QString koinoMeros(const QStringList& lejeis, bool telos, double meros = 0.75)
 
 KanonesLauwn::Allagh KanonesLauwn::allagh(const QString& swsth, const QString& lauos)
 {
+    // Of two phrases that differ in one word, that word.
+    const QStringList ls = swsth.split(u' ', Qt::SkipEmptyParts);
+    const QStringList ll = lauos.split(u' ', Qt::SkipEmptyParts);
+    if (ls.size() > 1 && ls.size() == ll.size()) {
+        int allh = -1;
+        for (int i = 0; i < ls.size(); ++i) {
+            if (ls[i] != ll[i]) {
+                if (allh >= 0)
+                    return {};
+                allh = i;
+            }
+        }
+        if (allh >= 0)
+            return allagh(ls[allh], ll[allh]);
+    }
     const QString s = mikra(swsth.trimmed());
     const QString l = mikra(lauos.trimmed());
     Allagh a;
@@ -274,7 +280,7 @@ KanonesLauwn::KanonesLauwn(const PinakasKeimenwn& kanones, const PinakasKeimenwn
         // The exceptions are words the rule speaks of too, but their
         // endings are not its own.
         if (kanones[k].size() > 3)
-            for (const QString& g : lejeisKeimenou(kanones[k][3]))
+            for (const QString& g : lejeisParadeigmatwn(kanones[k][3]))
                 pr.ejaireseis << bare(g.toLower());
         pr.telos = koinoMeros(pr.paradeigmata, true);
         pr.telosMeTono = koinoMeros(pr.meTono, true);
@@ -309,7 +315,8 @@ KanonesLauwn::KanonesLauwn(const PinakasKeimenwn& kanones, const PinakasKeimenwn
         // share no ending or beginning that would tell of letters instead.
         const double N = grammena.size();
         const double poly = 0.8 * N;
-        if (pr.telos.size() >= 2 || pr.arxh.size() >= 2)
+        // A rule of one kind of change shows it on words of every ending.
+        if ((!pr.telos.isEmpty() && pr.telos != u"ς") || pr.arxh.size() >= 2)
             pr.eidh << Eidos::Fwnhen << Eidos::Diplo << Eidos::AyEy << Eidos::GgGk << Eidos::Allo;
         else if (mono >= poly)
             pr.eidh << Eidos::Monosyllabh;

@@ -2,6 +2,7 @@
 
 #include "DesignScale.h"
 #include "DriveList.h"
+#include "FolderIcon.h"
 #include "FolderTree.h"
 #include "FrameOnTop.h"
 #include "KinhshListas.h"
@@ -273,6 +274,8 @@ void Form1::ftiajeEpilogh()
     setDesignFont(Drive1, {});
     Drive1->setVisible(false);
 
+    fakelosKleistos_ = folderIcon(false);
+    fakelosAnoixtos_ = folderIcon(true);
     Dir1 = new FolderTree(this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     setDesignGeometry(Dir1, QRect(240, 1800, 1935, 1440));
@@ -427,18 +430,17 @@ void Form1::anoigmaFakelou(const QString& riza, const QString& fakelos)
     }
 
     QTreeWidgetItem* item = kombosFakelou(fakelos);
-    const QIcon kleistos = style()->standardIcon(QStyle::SP_DirClosedIcon);
     if (anoixtos_ && anoixtos_ != item) {
         QFont font = anoixtos_->font(0);
         font.setBold(false);
         anoixtos_->setFont(0, font);
-        anoixtos_->setIcon(0, kleistos);
+        anoixtos_->setIcon(0, fakelosKleistos_);
     }
     anoixtos_ = item;
     QFont font = item->font(0);
     font.setBold(true);
     item->setFont(0, font);
-    item->setIcon(0, style()->standardIcon(QStyle::SP_DirOpenIcon));
+    item->setIcon(0, fakelosAnoixtos_);
     for (QTreeWidgetItem* pateras = item->parent(); pateras; pateras = pateras->parent())
         pateras->setExpanded(true);
     item->setExpanded(true);
@@ -455,7 +457,7 @@ void Form1::kleistosKombos(QTreeWidgetItem* item, const QString& path)
 {
     item->setData(0, kRolosDiadromhs, path);
     item->setToolTip(0, QDir::toNativeSeparators(path));
-    item->setIcon(0, style()->standardIcon(QStyle::SP_DirClosedIcon));
+    item->setIcon(0, fakelosKleistos_);
     item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
 }
 

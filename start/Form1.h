@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QPointer>
 #include <QStorageInfo>
@@ -101,6 +102,7 @@ private:
     QString dir1Path_;
     QString file1Path_;
     QTreeWidgetItem* anoixtos_ = nullptr;         // the open folder's node
+    QIcon fakelosKleistos_, fakelosAnoixtos_;
     QHash<QString, QString> fakelosAnaTomo_;      // drive root -> folder last open there
     QPointer<Form2> form2_;
 };

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QScreen>
 #include <QWidget>
@@ -103,6 +104,7 @@ void DesignScale::relayout()
         if (control->property(kTwips).isValid())
             place(control);
     }
+    fitFramedText();
     if (factor_ != before)
         emit factorChanged(factor_);
 }
@@ -152,27 +154,53 @@ void DesignScale::placeLines(QWidget* control) const
     label->setMargin(scaledDown(lines[2].toInt(), factor_));
     // -1 is the label's own indent, which follows its font.
     label->setIndent(scaled(lines[3].toInt(), factor_));
+}
 
-    // A frame's line and margin do not shrink below a pixel, and boxes are
-    // rounded to whole pixels: where a framed line of text would then lose
-    // its descenders, its letters are made a little smaller instead.
-    const double points = designPoints(label);
-    if (factor_ == 1 || points <= 0 || label->frameShape() == QFrame::NoFrame)
+// A frame's line and margin do not shrink below a pixel, and boxes are
+// rounded to whole pixels: where a framed line of text would then lose its
+// descenders, its letters are made a little smaller instead, by quarter
+// points, and so are those of every box of that size and font in the
+// design, so that rows alike show text alike.
+void DesignScale::fitFramedText() const
+{
+    if (factor_ == 1)
         return;
-    // A device pixel to spare for where the line's baseline is rounded to.
-    const qreal room = label->contentsRect().height() - 2 * label->margin() - 1 / label->devicePixelRatioF();
-    QFont font = label->font();
-    double size = points * factor_;
-    const auto tall = [&] {
-        const QFontMetricsF metrics(font, label);
-        return metrics.ascent() + metrics.descent();
-    };
-    while (size > 1 && tall() > room) {
-        size -= 0.25;
+    QHash<QString, double> sizes;
+    QList<QPair<QLabel*, QString>> framed;
+    for (QLabel* label : window_->findChildren<QLabel*>()) {
+        const double points = designPoints(label);
+        if (points <= 0 || label->frameShape() == QFrame::NoFrame || !label->property(kTwips).isValid())
+            continue;
+        const QFont& design = label->font();
+        const QString kind = QStringLiteral("%1 %2 %3 %4 %5")
+                                 .arg(label->property(kTwips).toRect().height())
+                                 .arg(points)
+                                 .arg(design.families().join(u','))
+                                 .arg(design.bold())
+                                 .arg(design.italic());
+        framed.append({label, kind});
+        // A device pixel to spare for where the line's baseline is rounded to.
+        const qreal room = label->contentsRect().height() - 2 * label->margin() - 1 / label->devicePixelRatioF();
+        QFont font = design;
+        double size = points * factor_;
         font.setPointSizeF(size);
+        const auto tall = [&] {
+            const QFontMetricsF metrics(font, label);
+            return metrics.ascent() + metrics.descent();
+        };
+        while (size > 1 && tall() > room) {
+            size -= 0.25;
+            font.setPointSizeF(size);
+        }
+        sizes[kind] = std::min(sizes.value(kind, size), size);
     }
-    if (font.pointSizeF() != label->font().pointSizeF())
-        label->setFont(font);
+    for (const auto& [label, kind] : framed) {
+        if (label->font().pointSizeF() != sizes[kind]) {
+            QFont font = label->font();
+            font.setPointSizeF(sizes[kind]);
+            label->setFont(font);
+        }
+    }
 }
 
 bool DesignScale::eventFilter(QObject* watched, QEvent* event)

@@ -57,6 +57,7 @@ private:
     void place(QWidget* control) const;
     void placeBox(QWidget* control) const;
     void placeLines(QWidget* control) const;
+    void fitFramedText() const;
 
     QWidget* window_;
     QSize client_;

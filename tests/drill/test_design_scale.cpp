@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <memory>
@@ -175,10 +176,19 @@ void TestDesignScale::windowsFillTheScreen()
         // and margin cannot shrink with the box.
         const double points = designPoints(c), shown = c->font().pointSizeF();
         auto* label = qobject_cast<QLabel*>(c);
-        if (points > 0 && label && label->frameShape() == QFrame::Box && f < 1)
+        if (points > 0 && label && label->frameShape() == QFrame::Box)
             QVERIFY2(shown <= points * f && shown >= 0.5 * points * f, qPrintable(name + u' ' + QString::number(shown)));
         else if (points > 0)
             QVERIFY2(qFuzzyCompare(shown, points * f), qPrintable(name + u' ' + QString::number(shown)));
+    }
+
+    // Rows alike show text alike.
+    if (window == u"Form2") {
+        for (const char* stem : {"Lejh_", "lblLauosLejh_"}) {
+            for (int i = 1; i < 9; ++i)
+                QCOMPARE(w->findChild<QLabel*>(stem + QString::number(i))->font().pointSizeF(),
+                         w->findChild<QLabel*>(stem + QStringLiteral("0"))->font().pointSizeF());
+        }
     }
 
     // Siblings overlap where the design has them overlap, and only there
@@ -226,6 +236,26 @@ void TestDesignScale::windowsFillTheScreen()
             QVERIFY2(QRectF(box).contains(ink), qPrintable(where));
             QVERIFY2(ink == whole, qPrintable(where));
         }
+    }
+
+    // The folders as large as their text: their icon's size at the factor,
+    // the folder filling it.
+    if (auto* tree = w->findChild<QTreeWidget*>(QStringLiteral("Dir1"))) {
+        const QSize icon = tree->iconSize();
+        QVERIFY2(qAbs(icon.width() - 16 * f) <= 1, qPrintable(QString::number(icon.width())));
+        const qreal ratio = tree->devicePixelRatioF();
+        const QImage drawn = tree->topLevelItem(0)->icon(0).pixmap(icon, ratio).toImage();
+        int left = drawn.width(), right = -1;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                if (qAlpha(drawn.pixel(x, y)) > 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        QVERIFY2(right - left + 1 >= 0.75 * icon.width() * ratio,
+                 qPrintable(QStringLiteral("%1 of %2").arg(right - left + 1).arg(icon.width() * ratio)));
     }
 
     // The start picture decoded for its box in device pixels once drawn:

@@ -127,7 +127,7 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
     auto* pinakas = w.findChild<QTableView*>(QStringLiteral("tblLejeis"));
 
-    Metrhsh anoigma, apouhkeysh, ctrlS, problhmata, kylish, problhmataMegistou;
+    Metrhsh anoigma, apouhkeysh, ctrlS, ctrlSMesaSthPaush, problhmata, kylish, problhmataMegistou;
     for (int i = 0; i < runs; ++i) {
         anoigma.metra([&] {
             if (!w.anoigma(megistoPath))
@@ -148,6 +148,12 @@ int main(int argc, char* argv[])
         model->setData(model->index(i % 100, 1), QStringLiteral("λάθος%1").arg(i));
         w.ananewshProblhmatwn();
         ctrlS.metra([&] {
+            if (!w.apouhkeysh())
+                qFatal("save failed");
+        });
+        // Within the pause after an edit, before the problem list is renewed.
+        model->setData(model->index(i % 100, 1), QStringLiteral("λάθοςξ%1").arg(i));
+        ctrlSMesaSthPaush.metra([&] {
             if (!w.apouhkeysh())
                 qFatal("save failed");
         });
@@ -180,6 +186,8 @@ int main(int argc, char* argv[])
     anoigma.typwse(QStringLiteral("(d) editor: open 32,766 rows + 1,000 rules, window painted"), QStringLiteral("≤ 150 ms"));
     apouhkeysh.typwse(QStringLiteral("(e) editor: save it (both files)"), QStringLiteral("≤ 50 ms"));
     ctrlS.typwse(QStringLiteral("(e) editor: Ctrl+S on it, problems already found"), QString());
+    ctrlSMesaSthPaush.typwse(QStringLiteral("(e) editor: Ctrl+S on it right after an edit (problem list not yet renewed)"),
+                             QString());
     problhmata.typwse(QStringLiteral("(f) editor: one edit on 1,000 rows, problem list painted"), QStringLiteral("≤ 16 ms"));
     kylish.typwse(QStringLiteral("(g) editor: 32,766-row table scrolled a page, painted"), QString());
     problhmataMegistou.typwse(QStringLiteral("(f) editor: problem list of 32,766 rows + 1,000 rules"), QString());

@@ -35,7 +35,9 @@ protected:
             std::printf("main_to_paint_us=%lld paint_steady_ns=%lld\n", static_cast<long long>(us),
                         static_cast<long long>(ns));
             std::fflush(stdout);
-            QCoreApplication::quit();
+            // exit(), not quit(): quit() first asks every window to close,
+            // and a window may ask the user first.
+            QCoreApplication::exit(0);
         });
         return false;
     }

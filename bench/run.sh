@@ -17,7 +17,7 @@ BUILD_DIR=${BUILD_DIR:-build-bench}
 CORES=${CORES:-2}
 WARM_MS=${WARM_MS:-100}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVRES_REQUIRE_MULTIMEDIA=ON >/dev/null
-cmake --build "$BUILD_DIR" --parallel "${JOBS:-$(nproc)}" --target vres-bench bench-bare-window bench-start-window bench-epimeleia >/dev/null
+cmake --build "$BUILD_DIR" --parallel "${JOBS:-$(nproc)}" --target vres-bench bench-bare-window bench-start-window bench-epimeleia bench-editor-window >/dev/null
 
 # The CPUs this script may run on, one a line, from a list such as "0-3,8,10-11".
 allowed_cpus() {

@@ -307,6 +307,7 @@ void partC(const QString& fakelos, int runs, int warmMs)
         QString program;
         QStringList args;
         std::vector<double> main, launch;
+        QString fakelos = {}; // where it starts, when not in the generated lesson's folder
     };
     std::vector<Parathyro> parathyra{
         {"bare window", dir + QStringLiteral("/bench-bare-window"), {}, {}, {}},
@@ -314,20 +315,23 @@ void partC(const QString& fakelos, int runs, int warmMs)
         {"bare window with a line of text and the start picture", dir + QStringLiteral("/bench-bare-window"),
          {QStringLiteral("--text"), QStringLiteral("--picture"), QStringLiteral(VRES_START_PICTURE)}, {}, {}},
         {"start window", dir + QStringLiteral("/bench-start-window"), {}, {}, {}},
+        // As a teacher starts it: in a folder of class files (the shipped lessons).
+        {"lesson editor, empty", dir + QStringLiteral("/bench-editor-window"), {}, {}, {},
+         QStringLiteral(VRES_LESSONS_DIR)},
     };
     // One run of each first, to warm the page cache and the font cache; then
     // the programs take turns, so that a change in the machine's load falls
     // on all of them alike.
     Ekkinhsh e;
     for (Parathyro& p : parathyra) {
-        if (!trexe(p.program, p.args, fakelos, warmMs, e)) {
+        if (!trexe(p.program, p.args, p.fakelos.isEmpty() ? fakelos : p.fakelos, warmMs, e)) {
             std::printf("| (c) start-up | could not run %s | |\n", qPrintable(p.program));
             return;
         }
     }
     for (int i = 0; i < runs; ++i) {
         for (Parathyro& p : parathyra) {
-            if (!trexe(p.program, p.args, fakelos, warmMs, e))
+            if (!trexe(p.program, p.args, p.fakelos.isEmpty() ? fakelos : p.fakelos, warmMs, e))
                 qFatal("%s failed", qPrintable(p.program));
             p.main.push_back(e.mainToPaintMs);
             p.launch.push_back(e.launchToPaintMs);
@@ -340,7 +344,8 @@ void partC(const QString& fakelos, int runs, int warmMs)
         std::printf("| (c) %s, %s: main() to first frame (launch to first frame) | %.1f ms (%.1f ms) | |\n",
                     qPrintable(platform), p.onoma, median(p.main), median(p.launch));
     const Parathyro& bare = parathyra.front();
-    const Parathyro& start = parathyra.back();
+    const Parathyro& start = parathyra[3];
+    const Parathyro& editor = parathyra[4];
     std::printf("| (c) %s, start window / bare window | %.2f x (%.2f x) | <= 1.3 x |\n", qPrintable(platform),
                 median(start.main) / median(bare.main), median(start.launch) / median(bare.launch));
     std::printf("| (c) %s, start window / bare window with text | %.2f x (%.2f x) | |\n", qPrintable(platform),
@@ -348,6 +353,8 @@ void partC(const QString& fakelos, int runs, int warmMs)
     std::printf("| (c) %s, start window / bare window with text and picture | %.2f x (%.2f x) | |\n",
                 qPrintable(platform), median(start.main) / median(parathyra[2].main),
                 median(start.launch) / median(parathyra[2].launch));
+    std::printf("| (c) %s, empty lesson editor / start window | %.2f x (%.2f x) | (<= 1.5 x) |\n", qPrintable(platform),
+                median(editor.main) / median(start.main), median(editor.launch) / median(start.launch));
 }
 
 } // namespace

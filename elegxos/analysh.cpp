@@ -119,7 +119,8 @@ KanonesGiaTajh kanonesGiaTajh(const QByteArray& bytes)
     return k;
 }
 
-AnaforaArxeiou ElegxosTajhs(const QString& diadromh, const QByteArray& bytes, const KanonesGiaTajh& kanones)
+AnaforaArxeiou ElegxosTajhs(const QString& diadromh, const QByteArray& bytes, const KanonesGiaTajh& kanones,
+                            bool monoSfalmata)
 {
     AnaforaArxeiou a;
     a.diadromh = diadromh;
@@ -303,7 +304,7 @@ AnaforaArxeiou ElegxosTajhs(const QString& diadromh, const QByteArray& bytes, co
                     QStringLiteral("η %1 %2 έχει κενό στην αρχή ή στο τέλος: θα φαίνεται μαζί του και δεν "
                                    "θα ταιριάζει με τη λέξη-όριο που γράφει ο μαθητής")
                         .arg(QString::fromUtf8(onomata[c]), eis(f)));
-            if (!kenh(f) && !akatalavistiko)
+            if (!kenh(f) && !akatalavistiko && !monoSfalmata)
                 if (auto p = megethosLejhs(f, c == 1))
                     add(arf, B::Prosoxh, E::MegalhLejh, QStringLiteral("η %1 %2 %3").arg(QString::fromUtf8(onomata[c]), eis(f), *p));
         }
@@ -327,7 +328,7 @@ AnaforaArxeiou ElegxosTajhs(const QString& diadromh, const QByteArray& bytes, co
             add(ar, B::Sfalma, E::IdiesGrafes,
                 QStringLiteral("η λάθος γραφή είναι ίδια με τη σωστή: %1 — ο μαθητής δεν θα βρει λάθος λέξη")
                     .arg(lejh(g)));
-        if (!kenh(swsth) && !akatalavistiko) {
+        if (!kenh(swsth) && !akatalavistiko && !monoSfalmata) {
             const auto it = prwthFora.find(swsth.trimmed());
             if (it == prwthFora.end())
                 prwthFora.emplace(swsth.trimmed(), ar);

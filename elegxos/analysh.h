@@ -99,7 +99,11 @@ struct XrhshKanonvn {
     bool olesOiTajeis = false; // every class file of the folder was checked
 };
 
-AnaforaArxeiou ElegxosTajhs(const QString& diadromh, const QByteArray& bytes, const KanonesGiaTajh& kanones);
+// monoSfalmata: what is only ΠΡΟΣΟΧΗ and costs the most to find (the words'
+// widths, repeated words) is not looked for; the editor asks so before a
+// save, which should not wait for the whole list.
+AnaforaArxeiou ElegxosTajhs(const QString& diadromh, const QByteArray& bytes, const KanonesGiaTajh& kanones,
+                            bool monoSfalmata = false);
 // xrhsh: none when no class file was checked, so that use is not judged.
 AnaforaArxeiou ElegxosKanonvn(const QString& diadromh, const QByteArray& bytes,
                               const std::optional<XrhshKanonvn>& xrhsh);

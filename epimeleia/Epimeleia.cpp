@@ -19,6 +19,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
@@ -53,11 +54,6 @@ private:
 
 // The pause after the last change before the problems are looked for again.
 constexpr int kPaushProblhmatwn = 60;
-
-QIcon eikonidio(const QWidget* w, const char* uemata, QStyle::StandardPixmap ektos)
-{
-    return QIcon::fromTheme(QString::fromLatin1(uemata), w->style()->standardIcon(ektos));
-}
 
 } // namespace
 
@@ -188,17 +184,17 @@ void Epimeleia::ftiaxeEnergeies()
                                      "Τα αρχεία γράφονται στη μορφή που διαβάζει η άσκηση."));
     });
 
-    actNeo->setIcon(eikonidio(this, "document-new", QStyle::SP_FileIcon));
-    actAnoigma->setIcon(eikonidio(this, "document-open", QStyle::SP_DialogOpenButton));
-    actApouhkeysh->setIcon(eikonidio(this, "document-save", QStyle::SP_DialogSaveButton));
-    actAnairesh->setIcon(eikonidio(this, "edit-undo", QStyle::SP_ArrowBack));
-    actEpanalhpsh->setIcon(eikonidio(this, "edit-redo", QStyle::SP_ArrowForward));
-    actNeaLejh->setIcon(eikonidio(this, "list-add", QStyle::SP_FileDialogNewFolder));
-    actDiagrafh->setIcon(eikonidio(this, "list-remove", QStyle::SP_TrashIcon));
-    actPanw->setIcon(eikonidio(this, "go-up", QStyle::SP_ArrowUp));
-    actKatw->setIcon(eikonidio(this, "go-down", QStyle::SP_ArrowDown));
-    actEyresh->setIcon(eikonidio(this, "edit-find", QStyle::SP_FileDialogContentsView));
-    actDokimh->setIcon(eikonidio(this, "media-playback-start", QStyle::SP_MediaPlay));
+    eikonidio(actNeo, "document-new", QStyle::SP_FileIcon);
+    eikonidio(actAnoigma, "document-open", QStyle::SP_DialogOpenButton);
+    eikonidio(actApouhkeysh, "document-save", QStyle::SP_DialogSaveButton);
+    eikonidio(actAnairesh, "edit-undo", QStyle::SP_ArrowBack);
+    eikonidio(actEpanalhpsh, "edit-redo", QStyle::SP_ArrowForward);
+    eikonidio(actNeaLejh, "list-add", QStyle::SP_FileDialogNewFolder);
+    eikonidio(actDiagrafh, "list-remove", QStyle::SP_TrashIcon);
+    eikonidio(actPanw, "go-up", QStyle::SP_ArrowUp);
+    eikonidio(actKatw, "go-down", QStyle::SP_ArrowDown);
+    eikonidio(actEyresh, "edit-find", QStyle::SP_FileDialogContentsView);
+    eikonidio(actDokimh, "media-playback-start", QStyle::SP_MediaPlay);
 
     QMenu* arxeio = menuBar()->addMenu(QStringLiteral("&Αρχείο"));
     arxeio->addActions({actNeo, actAnoigma, actApouhkeysh, actApouhkeyshWs});
@@ -308,7 +304,6 @@ void Epimeleia::ftiaxePlaisio()
     auto* lblEyr = new QLabel(QStringLiteral("&Εύρεση:"));
     txtEyresh = new QLineEdit;
     txtEyresh->setObjectName(QStringLiteral("txtEyresh"));
-    txtEyresh->setClearButtonEnabled(true);
     txtEyresh->setPlaceholderText(QStringLiteral("λέξη ή μέρος λέξης"));
     lblEyr->setBuddy(txtEyresh);
     auto* cmdEpomeno = new QPushButton(QStringLiteral("Επόμενο"));
@@ -349,9 +344,7 @@ void Epimeleia::ftiaxePlaisio()
     fraProblhmata->setObjectName(QStringLiteral("fraProblhmata"));
     auto* diataxhProblhmatwn = new QVBoxLayout(fraProblhmata);
     diataxhProblhmatwn->setContentsMargins(6, 4, 6, 6);
-    modeloProblhmatwn_ = new ModeloProblhmatwn(style()->standardIcon(QStyle::SP_MessageBoxCritical),
-                                               style()->standardIcon(QStyle::SP_MessageBoxWarning),
-                                               style()->standardIcon(QStyle::SP_DialogApplyButton), this);
+    modeloProblhmatwn_ = new ModeloProblhmatwn(this);
     lstProblhmata = new QListView;
     lstProblhmata->setObjectName(QStringLiteral("lstProblhmata"));
     lstProblhmata->setModel(modeloProblhmatwn_);
@@ -401,6 +394,44 @@ void Epimeleia::ftiaxePlaisio()
     lblKatastash = new QLabel;
     lblKatastash->setObjectName(QStringLiteral("lblKatastash"));
     statusBar()->addPermanentWidget(lblKatastash);
+}
+
+void Epimeleia::eikonidio(QAction* a, const char* onoma, QStyle::StandardPixmap ektos)
+{
+    // Looking an icon up in the desktop's theme, and in the style when the
+    // theme has none, takes a millisecond or two each; they are looked up
+    // after the first frame. Until then an empty icon of the same size keeps
+    // their place, so that nothing moves when they come.
+    static const QIcon keno = [] {
+        QPixmap p(32, 32);
+        p.fill(Qt::transparent);
+        return QIcon(p);
+    }();
+    a->setIcon(keno);
+    eikonidiaArgotera_.append({a, onoma, ektos});
+}
+
+bool Epimeleia::event(QEvent* e)
+{
+    if (e->type() == QEvent::Paint && !prwtoKare_) {
+        prwtoKare_ = true;
+        // Once the frame is done: the event loop comes back after the paint.
+        QTimer::singleShot(0, this, &Epimeleia::metaToPrwtoKare);
+    }
+    return QMainWindow::event(e);
+}
+
+void Epimeleia::metaToPrwtoKare()
+{
+    for (const auto& [a, onoma, ektos] : std::as_const(eikonidiaArgotera_))
+        a->setIcon(QIcon::fromTheme(QString::fromLatin1(onoma), style()->standardIcon(ektos)));
+    eikonidiaArgotera_.clear();
+    // Its icon costs ten milliseconds of looking up; the find bar opens hidden.
+    txtEyresh->setClearButtonEnabled(true);
+    modeloProblhmatwn_->oriseEikonidia(style()->standardIcon(QStyle::SP_MessageBoxCritical),
+                                       style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                                       style()->standardIcon(QStyle::SP_DialogApplyButton));
+    panelProtasewn->fortwseLejiko();
 }
 
 void Epimeleia::enhmerwshTitlou()

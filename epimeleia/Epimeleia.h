@@ -5,6 +5,7 @@
 #include "EpimeleiaSeams.h"
 
 #include <QMainWindow>
+#include <QStyle>
 
 #include <optional>
 
@@ -61,9 +62,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* e) override;
 
 private:
     void ftiaxeEnergeies();
+    // The action's icon from the desktop's theme (the style's own without
+    // one), set after the first frame.
+    void eikonidio(QAction* a, const char* onoma, QStyle::StandardPixmap ektos);
+    // What waits for the first frame: the icons, the Greek dictionary.
+    void metaToPrwtoKare();
     void ftiaxePlaisio();
     QTableView* ftiaxePinaka(ModeloPinaka* modelo, const char* onoma, bool kanones);
     void enhmerwshTitlou();
@@ -115,6 +122,13 @@ private:
     QPushButton* cmdKrathsh = nullptr;
     QPushButton* cmdEpanafora = nullptr;
     QStringList shmeiwseis_;
+    struct EikonidioArgotera {
+        QAction* energeia;
+        const char* onoma;
+        QStyle::StandardPixmap ektos;
+    };
+    QList<EikonidioArgotera> eikonidiaArgotera_;
+    bool prwtoKare_ = false;
     // The file's rows read one a line, while that is on offer; the undo
     // stack's index before and after it was taken, while it may be left.
     std::optional<QList<GrammhPinaka>> anaGrammh_;

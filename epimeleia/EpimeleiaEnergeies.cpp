@@ -213,10 +213,13 @@ bool Epimeleia::apouhkeyshWs()
 
 bool Epimeleia::grapse(const QString& diadromh)
 {
-    if (xronometro_->isActive() || analysh_[0] != mathima_.ekdoshTajhs() || analysh_[1] != mathima_.ekdoshKanonwn())
-        ananewshProblhmatwn();
+    // The list of the last analysis when it is of the lesson as it is;
+    // otherwise only its errors, found without the whole analysis, which
+    // follows after the pause as ever.
+    const bool trexousa = !xronometro_->isActive() && analysh_[0] == mathima_.ekdoshTajhs()
+        && analysh_[1] == mathima_.ekdoshKanonwn();
     QStringList sfalmata;
-    for (const ProblhmaEpimeleias& p : problhmata_)
+    for (const ProblhmaEpimeleias& p : trexousa ? problhmata_ : sfalmataMathimatos(mathima_))
         if (p.barythta == Barythta::Sfalma)
             sfalmata << QStringLiteral("• ") + p.keimeno;
     if (!sfalmata.isEmpty()) {

@@ -1,8 +1,21 @@
 #include "ModeloProblhmatwn.h"
 
-ModeloProblhmatwn::ModeloProblhmatwn(QIcon sfalma, QIcon prosoxh, QIcon kanena, QObject* parent)
-    : QAbstractListModel(parent), sfalma_(std::move(sfalma)), prosoxh_(std::move(prosoxh)), kanena_(std::move(kanena))
+#include <QPixmap>
+
+ModeloProblhmatwn::ModeloProblhmatwn(QObject* parent) : QAbstractListModel(parent)
 {
+    QPixmap keno(16, 16);
+    keno.fill(Qt::transparent);
+    sfalma_ = prosoxh_ = kanena_ = QIcon(keno);
+}
+
+void ModeloProblhmatwn::oriseEikonidia(QIcon sfalma, QIcon prosoxh, QIcon kanena)
+{
+    sfalma_ = std::move(sfalma);
+    prosoxh_ = std::move(prosoxh);
+    kanena_ = std::move(kanena);
+    if (rowCount() > 0)
+        emit dataChanged(index(0), index(rowCount() - 1), {Qt::DecorationRole});
 }
 
 void ModeloProblhmatwn::orise(const QList<ProblhmaEpimeleias>* problhmata)

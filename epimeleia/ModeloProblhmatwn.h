@@ -15,7 +15,9 @@ public:
     // More entries than a teacher reads are left out, with a row that says how many.
     static constexpr int kMegista = 500;
 
-    ModeloProblhmatwn(QIcon sfalma, QIcon prosoxh, QIcon kanena, QObject* parent = nullptr);
+    // The icons come later (oriseEikonidia); until then empty ones keep their place.
+    explicit ModeloProblhmatwn(QObject* parent = nullptr);
+    void oriseEikonidia(QIcon sfalma, QIcon prosoxh, QIcon kanena);
     void orise(const QList<ProblhmaEpimeleias>* problhmata);
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 PanelProtasewn::PanelProtasewn(Mathima& m, FtiaxeLejiko lejiko, QWidget* parent)
     : QGroupBox(QStringLiteral("Προτάσεις λάθους"), parent), m_(m)
 {
@@ -44,15 +46,22 @@ PanelProtasewn::PanelProtasewn(Mathima& m, FtiaxeLejiko lejiko, QWidget* parent)
     connect(lstProtaseis, &QListWidget::itemClicked, this, &PanelProtasewn::efarmogh);
     connect(lstProtaseis, &QListWidget::itemActivated, this, &PanelProtasewn::efarmogh);
 
-    if (lejiko) {
-        fortwnetai_ = true;
-        fortwsh_ = std::async(std::launch::async, [this, lejiko] {
-            auto l = lejiko();
-            QMetaObject::invokeMethod(this, [this] { lejikoEtoimo(); }, Qt::QueuedConnection);
-            return l;
-        });
-    }
+    ftiaxeLejiko_ = std::move(lejiko);
+    fortwnetai_ = static_cast<bool>(ftiaxeLejiko_);
     deixe(0);
+}
+
+void PanelProtasewn::fortwseLejiko()
+{
+    if (!ftiaxeLejiko_)
+        return;
+    auto lejiko = std::exchange(ftiaxeLejiko_, nullptr);
+    // Half a second of reading, not to be waited for.
+    fortwsh_ = std::async(std::launch::async, [this, lejiko] {
+        auto l = lejiko();
+        QMetaObject::invokeMethod(this, [this] { lejikoEtoimo(); }, Qt::QueuedConnection);
+        return l;
+    });
 }
 
 PanelProtasewn::~PanelProtasewn()
@@ -63,6 +72,7 @@ PanelProtasewn::~PanelProtasewn()
 
 void PanelProtasewn::perimeneLejiko()
 {
+    fortwseLejiko();
     if (fortwsh_.valid()) {
         fortwsh_.wait();
         lejikoEtoimo();
@@ -91,6 +101,7 @@ void PanelProtasewn::deixe(int grammh)
         lblLejiko->setVisible(false);
         return;
     }
+    fortwseLejiko();
     lblLejh->setText(QStringLiteral("Για τη λέξη %2, «%1»:").arg(swsth).arg(grammh));
     const QString lauos = m_.pedio(EidosPinaka::Lejeis, grammh, 2);
     const QList<ProtashLauous> protaseis =

@@ -21,8 +21,10 @@ class PanelProtasewn : public QGroupBox {
 
 public:
     using FtiaxeLejiko = std::function<std::unique_ptr<Lejiko>()>;
-    // The dictionary is opened on a thread of its own.
+    // The dictionary is opened on a thread of its own, from fortwseLejiko()
+    // or the first word proposed for, whichever comes first.
     PanelProtasewn(Mathima& m, FtiaxeLejiko lejiko, QWidget* parent = nullptr);
+    void fortwseLejiko();
     ~PanelProtasewn() override;
 
     // The proposals for row `grammh` of the words (0 for none).
@@ -41,6 +43,7 @@ private:
 
     Mathima& m_;
     int grammh_ = 0;
+    FtiaxeLejiko ftiaxeLejiko_;
     std::future<std::unique_ptr<Lejiko>> fortwsh_;
     std::unique_ptr<Lejiko> lejiko_;
     bool fortwnetai_ = false;

@@ -32,7 +32,10 @@ QString seLejeis(QString keimeno)
 
 } // namespace
 
-QList<ProblhmaEpimeleias> problhmataMathimatos(const Mathima& m, const XrhseisKanonwn& alloi, QList<int>* axrhstoi)
+namespace {
+
+QList<ProblhmaEpimeleias> analysh(const Mathima& m, const XrhseisKanonwn& alloi, QList<int>* axrhstoi,
+                                  bool monoSfalmata)
 {
     if (axrhstoi)
         axrhstoi->clear();
@@ -54,8 +57,10 @@ QList<ProblhmaEpimeleias> problhmataMathimatos(const Mathima& m, const XrhseisKa
     if (tajh) {
         const QString onoma = m.arxeioTajhs.isEmpty() ? QStringLiteral("Τάξη.txt") : m.arxeioTajhs;
         const AnaforaArxeiou a =
-            ElegxosTajhs(onoma, *tajh, kanones ? kanonesGiaTajh(*kanones) : KanonesGiaTajh{});
+            ElegxosTajhs(onoma, *tajh, kanones ? kanonesGiaTajh(*kanones) : KanonesGiaTajh{}, monoSfalmata);
         for (const Problhma& p : a.problhmata) {
+            if (monoSfalmata && p.barythta != Barythta::Sfalma)
+                continue;
             ProblhmaEpimeleias e{p.barythta, EidosPinaka::Lejeis, 0, p.grammh == 1, {}};
             QString pou;
             if (p.grammh >= 3) {
@@ -70,7 +75,8 @@ QList<ProblhmaEpimeleias> problhmataMathimatos(const Mathima& m, const XrhseisKa
             lista.append(e);
         }
     }
-    if (kanones) {
+    // The rules the editor writes hold no ΣΦΑΛΜΑ but what their writer refuses.
+    if (kanones && !monoSfalmata) {
         XrhshKanonvn xrhsh;
         xrhsh.olesOiTajeis = true;
         for (int r = 1; r <= m.plhuos(EidosPinaka::Lejeis); ++r)
@@ -109,4 +115,16 @@ QList<ProblhmaEpimeleias> problhmataMathimatos(const Mathima& m, const XrhseisKa
             *axrhstoi = axrhstes;
     }
     return lista;
+}
+
+} // namespace
+
+QList<ProblhmaEpimeleias> problhmataMathimatos(const Mathima& m, const XrhseisKanonwn& alloi, QList<int>* axrhstoi)
+{
+    return analysh(m, alloi, axrhstoi, false);
+}
+
+QList<ProblhmaEpimeleias> sfalmataMathimatos(const Mathima& m)
+{
+    return analysh(m, {}, nullptr, true);
 }

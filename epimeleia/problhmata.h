@@ -23,3 +23,6 @@ struct ProblhmaEpimeleias {
 // (a folder of one class may leave dozens unused); axrhstoi gets them all.
 QList<ProblhmaEpimeleias> problhmataMathimatos(const Mathima& m, const XrhseisKanonwn& alloi,
                                                QList<int>* axrhstoi = nullptr);
+// Only the ΣΦΑΛΜΑ entries, found without the costliest checks: what a save
+// asks about without waiting for the whole list.
+QList<ProblhmaEpimeleias> sfalmataMathimatos(const Mathima& m);

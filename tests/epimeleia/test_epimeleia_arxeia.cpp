@@ -4,6 +4,7 @@
 #include "Lejiko.h"
 #include "Epimeleia.h"
 #include "ModeloPinaka.h"
+#include "problhmata.h"
 #include "eggrafh.h"
 #include "katastash.h"
 #include "skripto.h"
@@ -22,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <atomic>
 
 namespace {
 
@@ -133,6 +136,8 @@ private slots:
     void quotedFieldsAreToldAndTakenOff();
     void rowsReadOneALine();
     void tryWithFewerThanNineWordsSaysSoFirst();
+    void saveRightAfterAnEditAsksWithoutTheWholeAnalysis();
+    void iconsAndDictionaryComeAfterTheFirstFrame();
 };
 
 // A folder of one class that names 30 of its 40 rules: one entry for the ten
@@ -304,6 +309,71 @@ void TestEpimeleiaArxeia::tryWithFewerThanNineWordsSaysSoFirst()
     QVERIFY(f.w->isEnabled());
     const QWidgetList oles = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(oles.cbegin(), oles.cend(), [](QWidget* w) { return w->isVisible(); }), 1);
+}
+
+// Ctrl+S within the pause after an edit asks about the same errors the whole
+// analysis finds, without running it: the list is renewed after the pause.
+void TestEpimeleiaArxeia::saveRightAfterAnEditAsksWithoutTheWholeAnalysis()
+{
+    QStringList lines = tajhMe(12, [](int r) { return r % 3; });
+    lines[3] = QStringLiteral("σωστή1,σωστή1,1,");  // equal spellings
+    lines[5] = QStringLiteral("σωστή3,,2,");        // no misspelling
+    lines[6] = QStringLiteral("12,λάθος4,0,");      // a number as the word
+    lines[7] = QStringLiteral("σωστή2,λάθος5,9,");  // a word twice, a rule that is not there: ΠΡΟΣΟΧΗ
+    Fixture f(lines, 2);
+    auto sfalmata = [](const QList<ProblhmaEpimeleias>& l) {
+        QStringList s;
+        for (const ProblhmaEpimeleias& p : l)
+            if (p.barythta == Barythta::Sfalma)
+                s << p.keimeno;
+        return s;
+    };
+    const QStringList ola = sfalmata(f.w->problhmata());
+    QCOMPARE(ola.size(), 3);
+    const QList<ProblhmaEpimeleias> grhgora = sfalmataMathimatos(f.m());
+    QCOMPARE(sfalmata(grhgora), ola);
+    QCOMPARE(grhgora.size(), ola.size()); // nothing but the errors
+
+    // An edit that adds a fourth error, saved at once.
+    const QStringList prin = f.problhmata();
+    QVERIFY(f.w->findChild<QTableView*>("tblLejeis")->model()->setData(
+        f.w->findChild<QTableView*>("tblLejeis")->model()->index(9, 0), QString()));
+    f.nai = false;
+    QVERIFY(!f.w->apouhkeysh());
+    QCOMPARE(f.erwthseis.size(), 1);
+    QVERIFY2(f.erwthseis.first().contains(QStringLiteral("4 σφάλματα")), qPrintable(f.erwthseis.first()));
+    QVERIFY(f.erwthseis.first().contains(QStringLiteral("Λέξη 10: λείπει η σωστή γραφή")));
+    QCOMPARE(f.problhmata(), prin); // not renewed by the save
+    QTRY_VERIFY(f.problhmata() != prin);
+    QCOMPARE(sfalmata(f.w->problhmata()).size(), 4);
+}
+
+// The window shows first with empty icons in their places; the icons come
+// once it is painted, and the dictionary starts loading then too.
+void TestEpimeleiaArxeia::iconsAndDictionaryComeAfterTheFirstFrame()
+{
+    auto melani = [](const QIcon& icon) {
+        const QImage image = icon.pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32);
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += qAlpha(image.pixel(x, y)) > 0;
+        return n;
+    };
+    Katastash k;
+    std::atomic<bool> anoixe = false;
+    EpimeleiaSeams s;
+    s.lejiko = [&]() -> std::unique_ptr<Lejiko> {
+        anoixe = true;
+        return nullptr;
+    };
+    Epimeleia w(k, s);
+    QAction* neo = w.findChild<QAction*>("actNeo");
+    QCOMPARE(melani(neo->icon()), 0);
+    QVERIFY(!anoixe);
+    w.show();
+    QTRY_VERIFY(melani(neo->icon()) > 0);
+    QTRY_VERIFY(anoixe);
 }
 
 QTEST_MAIN(TestEpimeleiaArxeia)

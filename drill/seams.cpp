@@ -2,6 +2,7 @@
 
 #include "DesignScale.h"
 #include "MistakeSound.h"
+#include "accessible.h"
 #include "controls.h"
 
 #include <QApplication>
@@ -59,6 +60,9 @@ std::unique_ptr<QInputDialog> makeLimitPrompt(QWidget* parent, const QString& pr
     dialog->setWindowTitle(title);
     dialog->setInputMode(QInputDialog::TextInput);
     dialog->setLabelText(prompt);
+    // The field exists once the prompt is set. The typed word is read back whole by a screen reader (see accessible.h).
+    for (QLineEdit* line : dialog->findChildren<QLineEdit*>())
+        useProgramAccessible(line, QAccessible::EditableText);
     dialog->setTextValue(QString());
     // Qt has no Greek translation of its own buttons.
     dialog->setOkButtonText(QStringLiteral("OK"));

@@ -5,6 +5,8 @@
 #include "ModeloProblhmatwn.h"
 #include "PanelProtasewn.h"
 #include "PedioDelegate.h"
+#include "ProsbashPinaka.h"
+#include "accessible.h"
 #include "keimeno.h"
 
 #include <QAction>
@@ -83,7 +85,10 @@ Epimeleia::Epimeleia(Katastash& k, EpimeleiaSeams seams, QWidget* parent)
         if (txtTitlos->text() != mathima_.titlos())
             txtTitlos->setText(mathima_.titlos());
     });
-    connect(&mathima_, &Mathima::allaxanOla, this, [this] { txtTitlos->setText(mathima_.titlos()); });
+    connect(&mathima_, &Mathima::allaxanOla, this, [this] {
+        txtTitlos->setText(mathima_.titlos());
+        prwthAnalysh_ = true;
+    });
 
     neoMathima(QDir::currentPath());
     resize(1100, 760);
@@ -268,6 +273,7 @@ QTableView* Epimeleia::ftiaxePinaka(ModeloPinaka* modelo, const char* onoma, boo
         const QRect keli = t->visualRect(index);
         QToolTip::showText(t->viewport()->mapToGlobal(keli.bottomLeft()), logos, t);
     });
+    prosbashPinaka(t);
     return t;
 }
 
@@ -284,6 +290,8 @@ void Epimeleia::ftiaxePlaisio()
     auto* grammhTitlou = new QHBoxLayout;
     auto* lblTitlos = new QLabel(QStringLiteral("&Τίτλος:"));
     txtTitlos = new QLineEdit;
+    // Read whole by a screen reader (see accessible.h), which Qt's own does not.
+    useProgramAccessible(txtTitlos, QAccessible::EditableText);
     txtTitlos->setObjectName(QStringLiteral("txtTitlos"));
     txtTitlos->setPlaceholderText(QStringLiteral("ο τίτλος που βλέπει ο μαθητής, π.χ. «Ορθογραφία Β΄ Δημοτικού»"));
     lblTitlos->setBuddy(txtTitlos);
@@ -303,6 +311,7 @@ void Epimeleia::ftiaxePlaisio()
     grammhEyreshs->setContentsMargins(0, 0, 0, 0);
     auto* lblEyr = new QLabel(QStringLiteral("&Εύρεση:"));
     txtEyresh = new QLineEdit;
+    useProgramAccessible(txtEyresh, QAccessible::EditableText);
     txtEyresh->setObjectName(QStringLiteral("txtEyresh"));
     txtEyresh->setPlaceholderText(QStringLiteral("λέξη ή μέρος λέξης"));
     lblEyr->setBuddy(txtEyresh);
@@ -355,6 +364,8 @@ void Epimeleia::ftiaxePlaisio()
     lstProblhmata->setAlternatingRowColors(true);
     lstProblhmata->setIconSize(QSize(16, 16));
     lstProblhmata->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstProblhmata->setAccessibleName(QStringLiteral("Προβλήματα"));
+    trexonSthnEisodo(lstProblhmata);
     diataxhProblhmatwn->addWidget(lstProblhmata);
     connect(lstProblhmata, &QListView::activated, this, &Epimeleia::epiloghProblhmatos);
     connect(lstProblhmata, &QListView::clicked, this, &Epimeleia::epiloghProblhmatos);
@@ -461,13 +472,62 @@ void Epimeleia::ananewshProblhmatwn()
 {
     xronometro_->stop();
     QList<int> axrhstoi;
+    const QList<ProblhmaEpimeleias> prin = problhmata_;
     problhmata_ = problhmataMathimatos(mathima_, xrhseis_, &axrhstoi);
+    if (!prwthAnalysh_)
+        peAllagesProblhmatwn(prin, problhmata_);
+    prwthAnalysh_ = false;
     modeloKanonwn_->oriseAxrhstous(axrhstoi);
     analysh_[0] = mathima_.ekdoshTajhs();
     analysh_[1] = mathima_.ekdoshKanonwn();
     deixeProblhmata();
     panelProtasewn->ananewsh();
     ananewshShmeiwsewn();
+}
+
+namespace {
+
+// A problem apart from where it is ("Λέξη 12: "), which an added row moves.
+QString xwrisThesh(const ProblhmaEpimeleias& p)
+{
+    const qsizetype dyo = p.keimeno.indexOf(QStringLiteral(": "));
+    return QString::number(int(p.barythta)) + (dyo > 0 && dyo < 24 ? p.keimeno.mid(dyo + 2) : p.keimeno);
+}
+
+QString perilhpsh(const QString& arxh, const QList<const ProblhmaEpimeleias*>& lista)
+{
+    const ProblhmaEpimeleias& p = *lista.first();
+    QString s = arxh + (p.barythta == Barythta::Sfalma ? QStringLiteral("σφάλμα, ") : QStringLiteral("προσοχή, "))
+                + p.keimeno;
+    if (lista.size() > 1)
+        s += QStringLiteral(" (και %1 ακόμη)").arg(lista.size() - 1);
+    return s;
+}
+
+} // namespace
+
+// A problem an edit added or took away is said once, wherever the teacher is.
+void Epimeleia::peAllagesProblhmatwn(const QList<ProblhmaEpimeleias>& prin, const QList<ProblhmaEpimeleias>& meta)
+{
+    QStringList palia, nea;
+    for (const ProblhmaEpimeleias& p : prin)
+        palia << xwrisThesh(p);
+    for (const ProblhmaEpimeleias& p : meta)
+        nea << xwrisThesh(p);
+    QList<const ProblhmaEpimeleias*> prosthethkan, lythhkan;
+    for (const ProblhmaEpimeleias& p : meta)
+        if (!palia.contains(xwrisThesh(p)))
+            prosthethkan << &p;
+    for (const ProblhmaEpimeleias& p : prin)
+        if (!nea.contains(xwrisThesh(p)))
+            lythhkan << &p;
+    QStringList eidhsh;
+    if (!prosthethkan.isEmpty())
+        eidhsh << perilhpsh(QStringLiteral("Νέο πρόβλημα: "), prosthethkan);
+    if (!lythhkan.isEmpty())
+        eidhsh << perilhpsh(QStringLiteral("Λύθηκε: "), lythhkan);
+    if (!eidhsh.isEmpty())
+        announce(this, eidhsh.join(QStringLiteral(". ")));
 }
 
 void Epimeleia::deixeProblhmata()

@@ -83,6 +83,7 @@ private:
     void afaireshEisagwgikwn();
     void anagnwshAnaGrammhs();
     void deixeProblhmata();
+    void peAllagesProblhmatwn(const QList<ProblhmaEpimeleias>& prin, const QList<ProblhmaEpimeleias>& meta);
     void epiloghProblhmatos(const QModelIndex& index);
     bool rwthseGiaAllages();
     bool grapse(const QString& diadromh);
@@ -109,6 +110,9 @@ private:
     XrhseisKanonwn xrhseis_;
     QList<ProblhmaEpimeleias> problhmata_;
     QTimer* xronometro_ = nullptr;
+    // No problems were looked for in this lesson yet: the first finding is
+    // not news to say.
+    bool prwthAnalysh_ = true;
     // The lesson's versions when the problems were last looked for.
     quint64 analysh_[2] = {~quint64(0), ~quint64(0)};
 

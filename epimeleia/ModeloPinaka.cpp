@@ -133,6 +133,17 @@ QVariant ModeloPinaka::data(const QModelIndex& index, int role) const
         return keimeno;
     case Qt::EditRole:
         return keimeno;
+    case Qt::AccessibleTextRole: {
+        // For the ear: the column's name with the value, the row's number
+        // before its first cell ("Γραμμή 7, Σωστή γραφή: μέρα"), so that a row
+        // read whole says what each value is.
+        QString timh = data(index, Qt::DisplayRole).toString();
+        if (timh.isEmpty())
+            timh = QStringLiteral("κενό");
+        const QString keli = headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString()
+                             + QStringLiteral(": ") + timh;
+        return index.column() == 0 ? QStringLiteral("Γραμμή %1, ").arg(grammh) + keli : keli;
+    }
     case Qt::ToolTipRole:
         if (sthlhKanona) {
             const int n = numberFromText(keimeno);

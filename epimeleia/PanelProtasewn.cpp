@@ -2,6 +2,7 @@
 
 #include "Lejiko.h"
 #include "ModeloPinaka.h"
+#include "ProsbashPinaka.h"
 #include "keimeno.h"
 #include "mathima.h"
 #include "protaseis.h"
@@ -43,6 +44,7 @@ PanelProtasewn::PanelProtasewn(Mathima& m, FtiaxeLejiko lejiko, QWidget* parent)
     diataxh->addWidget(lstProtaseis, 1);
     diataxh->addWidget(lblLejiko);
     diataxh->addWidget(odhgia);
+    trexonSthnEisodo(lstProtaseis);
     connect(lstProtaseis, &QListWidget::itemClicked, this, &PanelProtasewn::efarmogh);
     connect(lstProtaseis, &QListWidget::itemActivated, this, &PanelProtasewn::efarmogh);
 
@@ -99,10 +101,13 @@ void PanelProtasewn::deixe(int grammh)
         lblLejh->setText(grammh > 0 ? QStringLiteral("Γράψτε πρώτα τη σωστή γραφή της λέξης %1.").arg(grammh)
                                     : QStringLiteral("Επιλέξτε μια λέξη για να δείτε λάθη που θα έκανε ένας μαθητής."));
         lblLejiko->setVisible(false);
+        lstProtaseis->setAccessibleName(lblLejh->text());
         return;
     }
     fortwseLejiko();
     lblLejh->setText(QStringLiteral("Για τη λέξη %2, «%1»:").arg(swsth).arg(grammh));
+    // The heading is read with the first entry, as the list's name.
+    lstProtaseis->setAccessibleName(lblLejh->text());
     const QString lauos = m_.pedio(EidosPinaka::Lejeis, grammh, 2);
     const QList<ProtashLauous> protaseis =
         protaseisLauous(swsth, m_.pinakas(EidosPinaka::Kanones), m_.pinakas(EidosPinaka::Lejeis));

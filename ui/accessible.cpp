@@ -6,8 +6,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextDocument>
+#include <QTreeView>
 
 #include <utility>
 
@@ -242,6 +244,127 @@ public:
     using ReadOnlyText::text;
 };
 
+// A line of text to edit. Qt's own tells a screen reader that each
+// character has text attributes running from it to itself; a screen reader
+// that builds the line from those runs drops its last letter. Here one run
+// covers the whole text.
+class LineEdit : public Control, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
+public:
+    using Control::Control;
+
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+    QString content() const { return edit()->echoMode() == QLineEdit::Normal ? edit()->text() : edit()->displayText(); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return content();
+        QString s = Control::text(t);
+        if (t == QAccessible::Name && s.isEmpty())
+            s = edit()->placeholderText();
+        return s;
+    }
+    void setText(QAccessible::Text t, const QString& text) override
+    {
+        if (t == QAccessible::Value && !edit()->isReadOnly())
+            edit()->setText(text);
+        else
+            Control::setText(t, text);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = Control::state();
+        s.editable = !edit()->isReadOnly();
+        s.readOnly = edit()->isReadOnly();
+        s.selectableText = true;
+        s.focusable = true;
+        s.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return Control::interface_cast(t);
+    }
+
+    void selection(int index, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (index == 0 && edit()->hasSelectedText()) {
+            *startOffset = edit()->selectionStart();
+            *endOffset = *startOffset + int(edit()->selectedText().size());
+        }
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            edit()->deselect();
+    }
+    void setSelection(int index, int startOffset, int endOffset) override
+    {
+        if (index == 0)
+            edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString s = content();
+        startOffset = qBound(0, startOffset, int(s.size()));
+        endOffset = endOffset < 0 ? int(s.size()) : qBound(startOffset, endOffset, int(s.size()));
+        return s.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(content().size()); }
+    // Where a character is drawn, as the field lays out its text from the left.
+    QRect characterRect(int offset) const override
+    {
+        const QString s = content();
+        if (offset < 0 || offset >= s.size())
+            return QRect();
+        const QFontMetrics fm(edit()->font());
+        const QRect inside = edit()->contentsRect();
+        const int x = inside.left() + edit()->textMargins().left() + 2 + fm.horizontalAdvance(s.left(offset));
+        const QRect r(x, inside.top() + (inside.height() - fm.height()) / 2, fm.horizontalAdvance(s.at(offset)), fm.height());
+        return QRect(edit()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int endIndex) override { edit()->setCursorPosition(endIndex); }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        if (offset < 0 || offset > characterCount()) {
+            *startOffset = *endOffset = -1;
+            return QString();
+        }
+        const QFont f = edit()->font();
+        return QStringLiteral("font-family:\"%1\";font-size:%2pt;").arg(f.family()).arg(f.pointSizeF());
+    }
+
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, QString()); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        if (edit()->isReadOnly())
+            return;
+        const QString s = edit()->text();
+        startOffset = qBound(0, startOffset, int(s.size()));
+        endOffset = qBound(startOffset, endOffset, int(s.size()));
+        edit()->setText(s.left(startOffset) + text + s.mid(endOffset));
+        edit()->setCursorPosition(startOffset + int(text.size()));
+    }
+};
+
 // The application's name for assistive technology, without a display name
 // (Qt would add that to every window caption, the dialogs' too).
 class Application : public QAccessibleApplication {
@@ -283,6 +406,21 @@ void notice(QAccessibleEvent* event)
     if (type == QAccessible::Focus && qobject_cast<QAbstractItemView*>(object)
         && static_cast<QWidget*>(object)->window()->focusWidget() != object)
         return;
+    // A list or table that takes the focus with a current entry tells the
+    // entry, after its own focus would have been told: a screen reader then
+    // reads the list and not what is in it.
+    if (type == QAccessible::Focus && event->child() < 0 && !qobject_cast<QTreeView*>(object)) {
+        if (auto* view = qobject_cast<QAbstractItemView*>(object); view && view->currentIndex().isValid()) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(view);
+            QAccessibleTableInterface* table = iface ? iface->tableInterface() : nullptr;
+            const QModelIndex current = view->currentIndex();
+            if (QAccessibleInterface* cell = table ? table->cellAt(current.row(), current.column()) : nullptr) {
+                QAccessibleEvent told(cell, QAccessible::Focus);
+                forward(&told);
+                return;
+            }
+        }
+    }
     // A notice is shown only for the moment it is said: its name goes out at once.
     const bool notice = ours(object) && object->property(kRolos).toInt() == int(QAccessible::Notification);
     if (ours(object) && !notice && !static_cast<QWidget*>(object)->isVisible()) {
@@ -337,6 +475,8 @@ QAccessibleInterface* programAccessible(const QString& /*className*/, QObject* o
         return new Button(widget, role);
     if (qobject_cast<QComboBox*>(widget))
         return new Combo(widget, role);
+    if (qobject_cast<QLineEdit*>(widget))
+        return new LineEdit(widget, role);
     if (qobject_cast<QLabel*>(widget) && role == QAccessible::StaticText)
         return new Label(widget, role);
     return new Control(widget, role);
@@ -358,6 +498,11 @@ void useProgramAccessible(QWidget* control, QAccessible::Role role)
 {
     installProgramAccessible();
     control->setProperty(kRolos, int(role));
+    // An interface Qt made already (a dialog builds its field and asks for
+    // it), or one of another role, gives way to the program's own.
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+    if (iface && (!dynamic_cast<Control*>(iface) || iface->role() != role))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
 void setAccessibleApplicationName(const QString& name)

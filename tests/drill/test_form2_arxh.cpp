@@ -278,6 +278,10 @@ void TestForm2StartUp::realPrompt()
     for (const QChar c : typed) // keyClicks is ASCII-only
         QTest::sendKeyEvent(QTest::KeyAction::Click, line, Qt::Key_unknown, QString(c), Qt::NoModifier);
     QCOMPARE(line->text(), typed);
+    // A screen reader gets one run of text attributes over the whole word.
+    int start = -1, end = -1;
+    QAccessible::queryAccessibleInterface(line)->textInterface()->attributes(0, &start, &end);
+    QCOMPARE(end - start, int(typed.size()));
 
     if (action == u"Enter") {
         QTest::keyClick(line, Qt::Key_Return);

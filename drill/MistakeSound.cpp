@@ -13,11 +13,11 @@
 #endif
 
 #ifdef VRES_HAS_MULTIMEDIA
+#include "ResourceStoMnhmh.h"
+
 #include <QAudioDevice>
-#include <QDir>
 #include <QMediaDevices>
 #include <QSoundEffect>
-#include <QTemporaryFile>
 #include <QUrl>
 
 #include <memory>
@@ -74,6 +74,8 @@ constexpr int kTrailingSilenceMs = 300;
 // was loaded, and says nothing: one still playing this long after it started
 // (the sound and its silence take 0.66 s) was not heard.
 constexpr int kUnheardAfterMs = 1500;
+// The name of the copy that plays, among the resources made in memory.
+const QString kPaddedName = QStringLiteral("hxos_lathous.wav");
 
 // The resource's WAV with the silence appended, as a canonical RIFF file;
 // empty when the resource is no PCM WAV.
@@ -125,13 +127,14 @@ struct MistakeSound::Player final : QThread {
             return;
         }
         source = QUrl(QStringLiteral("qrc") + QLatin1String(kMistakeSoundResource));
-        QTemporaryFile padded(QDir::tempPath() + QStringLiteral("/vres-to-lathos-XXXXXX.wav"));
+        // The copy with its silence is a resource in memory: nothing is
+        // written to disk, nothing is left behind when the program is killed.
         QFile resource(QString::fromLatin1(kMistakeSoundResource));
         if (resource.open(QIODevice::ReadOnly)) {
             const QByteArray wav = withTrailingSilence(resource.readAll());
-            // Without a temporary folder the sound plays as it is, its end cut.
-            if (!wav.isEmpty() && padded.open() && padded.write(wav) == wav.size() && padded.flush())
-                source = QUrl::fromLocalFile(padded.fileName());
+            const QString padded = wav.isEmpty() ? QString() : resourceStoMnhmh(kPaddedName, wav);
+            if (!padded.isEmpty())
+                source = QUrl(QStringLiteral("qrc") + padded);
         }
         QSoundEffect sound;
         QObject::connect(&sound, &QSoundEffect::statusChanged, &sound, [this, &sound] {

@@ -5,6 +5,7 @@
 // but `file` needs a process of its own (CTest runs them so).
 
 #include "MistakeSound.h"
+#include "ResourceStoMnhmh.h"
 #include "recording.h"
 #include "sound_drill.h"
 
@@ -227,6 +228,18 @@ void TestMistakeSound::file()
     QFile again(rendered);
     QVERIFY(again.open(QIODevice::ReadOnly));
     QVERIFY2(again.readAll() == wav, "assets/hxos_lathous.wav is not what assets/hxos_lathous.py makes");
+
+    // Bytes made at run time read back as a resource, under any name, one
+    // beside the other.
+    const QByteArray made = wav + QByteArray(1000, '\0');
+    const QString first = resourceStoMnhmh(QStringLiteral("ήχος με σιωπή.wav"), made);
+    const QString second = resourceStoMnhmh(QStringLiteral("b"), QByteArrayLiteral("\0x"));
+    for (const auto& [path, bytes] : {std::pair{first, made}, std::pair{second, QByteArrayLiteral("\0x")}}) {
+        QVERIFY2(path.startsWith(QStringLiteral(":/")), qPrintable(path));
+        QFile read(path);
+        QVERIFY2(read.open(QIODevice::ReadOnly), qPrintable(path));
+        QVERIFY(read.readAll() == bytes);
+    }
 }
 
 // Seven answers 0.8 s apart, the second right: the server hears a sound for
@@ -239,12 +252,24 @@ void TestMistakeSound::recording()
     if (const QString why = server.start(); !why.isEmpty())
         NO_SERVER(why);
     useServer(server.environment());
-
+    // The sound with its silence plays from memory: the temporary folder
+    // stays empty.
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
     SoundDrill drill;
     QVERIFY(drill.load());
     DrillFixture& d = drill.d;
+    // All but the folder of the test's own lesson files.
+    const auto leftInTemporary = [&] {
+        QStringList left =
+            QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        left.removeOne(QFileInfo(d.dir.path()).fileName());
+        return left;
+    };
     const int& beeps = drill.beeps;
     QTRY_COMPARE_WITH_TIMEOUT(MistakeSound::shared().state(), MistakeSound::State::Ready, 15000);
+    QCOMPARE(leftInTemporary(), QStringList());
 
     Recorder recorder(server);
     QVERIFY2(recorder.waitForStream(), qPrintable(recorder.messages()));
@@ -261,6 +286,7 @@ void TestMistakeSound::recording()
         QTest::qWait(800);
     }
     const QList<qint16> samples = recorder.finish();
+    QCOMPARE(leftInTemporary(), QStringList());
     QCOMPARE(beeps, 0);
     QCOMPARE(d.k.Lauh, 6);
 

@@ -77,6 +77,20 @@ constexpr int kUnheardAfterMs = 1500;
 // The name of the copy that plays, among the resources made in memory.
 const QString kPaddedName = QStringLiteral("hxos_lathous.wav");
 
+// Qt Multimedia 6.4 writes this line to standard error whenever no sound
+// server answers; the beep sounds instead, and a pupil's terminal (or the
+// desktop's log) learns nothing from it.
+constexpr char kNoServerLine[] = "PulseAudioService: pa_context_connect() failed";
+QtMessageHandler handlerBeforeQuiet = nullptr;
+
+void quietNoServer(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtWarningMsg && text.startsWith(QLatin1String(kNoServerLine)))
+        return;
+    if (handlerBeforeQuiet)
+        handlerBeforeQuiet(type, context, text);
+}
+
 // The resource's WAV with the silence appended, as a canonical RIFF file;
 // empty when the resource is no PCM WAV.
 QByteArray withTrailingSilence(const QByteArray& wav)
@@ -276,6 +290,9 @@ struct MistakeSound::Player final : QThread {
 
 MistakeSound::MistakeSound() : player_(new Player), context_(std::make_unique<QObject>())
 {
+#ifdef VRES_HAS_MULTIMEDIA
+    handlerBeforeQuiet = qInstallMessageHandler(quietNoServer);
+#endif
     player_->setObjectName(QStringLiteral("mistake sound"));
     player_->start(Player::kPriority);
 }

@@ -322,12 +322,24 @@ void TestMistakeSound::fallback()
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), empty.path());
     env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + empty.filePath(QStringLiteral("native")));
     useServer(env);
+    // What reaches the program's messages: not Qt's line about the missing
+    // server, but anything else.
+    static QStringList seen;
+    static QtMessageHandler before = nullptr;
+    before = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        seen << text;
+        before(type, context, text);
+    });
 
     SoundDrill drill;
     QVERIFY(drill.load());
     QTRY_COMPARE_WITH_TIMEOUT(MistakeSound::shared().state(), MistakeSound::State::Unavailable, 15000);
 
     answersBeep(drill);
+    qWarning("another warning");
+    qInstallMessageHandler(before);
+    QVERIFY2(seen.filter(QStringLiteral("pa_context_connect")).isEmpty(), qPrintable(seen.join(u'\n')));
+    QCOMPARE(seen.filter(QStringLiteral("another warning")).size(), 1);
 }
 
 // A server that stops answering before the drill starts: the window does not

@@ -3,6 +3,7 @@
 #include "DesignScale.h"
 #include "EmphasisLabel.h"
 #include "FylakasApanthshs.h"
+#include "OloklhrhLejh.h"
 #include "accessible.h"
 #include "anagnwsh.h"
 #include "diafora.h"
@@ -219,6 +220,8 @@ void Form2::ftiaxePlaisio()
         fylakas_->fylaje(koumpi, true);
     for (QPushButton* koumpi : {cmdLista, cmdArxikh, cmdEnd})
         fylakas_->fylaje(koumpi, false);
+    // A word elided in its box shows whole while its button has the focus.
+    new OloklhrhLejh(Command, Lejh);
 
     // Tab runs down the answer buttons, then along the bottom row.
     QList<QWidget*> tabOrder(Command.begin(), Command.end());

@@ -3,6 +3,7 @@
 // the question is on screen answers it.
 #include "drill_fixture.h"
 
+#include "EmphasisLabel.h"
 #include "FylakasApanthshs.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ private slots:
     void secondPressAfterTheDeal();
     void heldEnterDealsOneQuestion();
     void heldDigitAnswersOneQuestion();
+    void focusShowsAnElidedWordWhole();
 };
 
 namespace {
@@ -197,6 +199,49 @@ void TestForm2Presses::heldDigitAnswersOneQuestion()
     QCOMPARE(d.k.AnamonhApanthshs, 0);
     QCOMPARE(d.k.Lauh, 1);
     QCOMPARE(d.text("lblBaumos"), QStringLiteral("5"));
+}
+
+void TestForm2Presses::focusShowsAnElidedWordWhole()
+{
+    // Too long for its box even at the smallest size: drawn elided, and
+    // whole while its button has the keyboard focus.
+    const QString makria = QStringLiteral("ηλεκτροεγκεφαλογραφήματαπολλά");
+    DrillFixture d;
+    QStringList body = rows(12);
+    body[0] = makria + QStringLiteral(",λάθος,0,");
+    d.writeLesson(body);
+    d.writeRules({QStringLiteral("0")});
+    QVERIFY(d.load());
+    QWindow* window = d.form->windowHandle();
+    d.deal(5);
+    auto* lejh = d.form->findChild<EmphasisLabel*>(QStringLiteral("Lejh_0"));
+    QVERIFY(lejh->drawnAs(makria).elided);
+    const auto whole = [&]() -> QLabel* {
+        QLabel* kouti = d.form->findChild<QLabel*>(QStringLiteral("OloklhrhLejh"));
+        return kouti && kouti->isVisible() ? kouti : nullptr;
+    };
+    QCOMPARE(QApplication::focusWidget(), d.button("Command1"));
+    QLabel* kouti = whole();
+    QVERIFY(kouti);
+    QCOMPARE(kouti->text(), makria);
+    // All of it inside the window and inside its box, over the word's row.
+    QVERIFY(d.form->rect().contains(kouti->geometry()));
+    QCOMPARE(kouti->y(), lejh->mapTo(d.form, QPoint()).y());
+    QVERIFY(QFontMetrics(kouti->font()).horizontalAdvance(makria) <= kouti->contentsRect().width());
+    QVERIFY(kouti->font().pointSizeF() >= 9);
+
+    // A word that fits its box shows no other.
+    press(window, Qt::Key_Tab);
+    release(window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), d.button("Command2"));
+    QVERIFY(!whole());
+    press(window, Qt::Key_Backtab);
+    release(window, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), d.button("Command1"));
+    QVERIFY(whole());
+    // The answer takes the focus to ΕΠΟΜΕΝΟ.
+    d.answer(2);
+    QVERIFY(!whole());
 }
 
 QTEST_MAIN(TestForm2Presses)

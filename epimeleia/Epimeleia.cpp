@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QListWidget>
 #include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
@@ -159,14 +160,25 @@ void Epimeleia::ftiaxeEnergeies()
             a->setText(allagh.isEmpty() ? prwto : prwto + QStringLiteral(": ") + allagh);
         };
     };
+    connect(stoiba_, &QUndoStack::cleanChanged, this, [this] { enhmerwshTitlou(); });
     connect(stoiba_, &QUndoStack::undoTextChanged, actAnairesh, meAllagh(actAnairesh, QStringLiteral("Αναίρεση")));
     connect(stoiba_, &QUndoStack::redoTextChanged, actEpanalhpsh, meAllagh(actEpanalhpsh, QStringLiteral("Επανάληψη")));
     energeia(actAntigrafh, "actAntigrafh", QStringLiteral("&Αντιγραφή γραμμών"), QKeySequence(Qt::CTRL | Qt::Key_C),
              [this] { antigrafh(); });
     energeia(actEpikollhsh, "actEpikollhsh", QStringLiteral("&Επικόλληση γραμμών"), QKeySequence(Qt::CTRL | Qt::Key_V),
              [this] { epikollhsh(); });
-    energeia(actDiagrafh, "actDiagrafh", QStringLiteral("&Διαγραφή γραμμών"), QKeySequence(Qt::Key_Delete),
+    // Delete clears cells, as in a spreadsheet; rows go with Ctrl+Delete.
+    energeia(actDiagrafh, "actDiagrafh", QStringLiteral("&Διαγραφή γραμμών"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
              [this] { diagrafh(); });
+    energeia(actKatharismos, "actKatharismos", QStringLiteral("&Καθαρισμός κελιών"), QKeySequence(Qt::Key_Delete),
+             [this] { katharismosKeliwn(); });
+    energeia(actProtaseis, "actProtaseis", QStringLiteral("&Προτάσεις λάθους για τη λέξη"), QKeySequence(Qt::Key_F6),
+             [this] { panelProtasewn->estiash(); });
+    const char* taxinomhseis[] = {"Ταξινόμηση κατά &σωστή γραφή", "Ταξινόμηση κατά &λάθος γραφή",
+                                  "Ταξινόμηση κατά &κανόνα"};
+    for (int c = 0; c < 3; ++c)
+        energeia(actTaxinomhsh[c], QStringLiteral("actTaxinomhsh%1").arg(c + 1).toLatin1().constData(),
+                 QString::fromUtf8(taxinomhseis[c]), QKeySequence(), [this, c] { taxinomhsh(c + 1); });
     energeia(actEyresh, "actEyresh", QStringLiteral("&Εύρεση…"), QKeySequence(Qt::CTRL | Qt::Key_F), [this] {
         fraEyresh->show();
         txtEyresh->setFocus();
@@ -212,11 +224,15 @@ void Epimeleia::ftiaxeEnergeies()
     QMenu* epejergasia = menuBar()->addMenu(QStringLiteral("&Επεξεργασία"));
     epejergasia->addActions({actAnairesh, actEpanalhpsh});
     epejergasia->addSeparator();
-    epejergasia->addActions({actAntigrafh, actEpikollhsh, actDiagrafh});
+    epejergasia->addActions({actAntigrafh, actEpikollhsh, actKatharismos});
     epejergasia->addSeparator();
     epejergasia->addActions({actEyresh, actEyreshEpomeno});
     QMenu* grammes = menuBar()->addMenu(QStringLiteral("&Γραμμές"));
-    grammes->addActions({actNeaLejh, actPanw, actKatw});
+    grammes->addActions({actNeaLejh, actDiagrafh, actPanw, actKatw});
+    grammes->addSeparator();
+    grammes->addActions({actTaxinomhsh[0], actTaxinomhsh[1], actTaxinomhsh[2]});
+    grammes->addSeparator();
+    grammes->addAction(actProtaseis);
     QMenu* bohueia = menuBar()->addMenu(QStringLiteral("&Βοήθεια"));
     bohueia->addAction(actSxetika);
 
@@ -401,6 +417,8 @@ void Epimeleia::ftiaxePlaisio()
     katheta->setChildrenCollapsible(false);
     diataxh->addWidget(katheta, 1);
     setCentralWidget(kentro);
+    // From the words' table Tab leaves to the proposals (Ctrl+Tab inside it).
+    setTabOrder(tblLejeis, panelProtasewn->lista());
 
     lblKatastash = new QLabel;
     lblKatastash->setObjectName(QStringLiteral("lblKatastash"));
@@ -450,7 +468,7 @@ void Epimeleia::enhmerwshTitlou()
     const QString onoma = mathima_.arxeioTajhs.isEmpty() ? QStringLiteral("Νέο μάθημα")
                                                          : QFileInfo(mathima_.arxeioTajhs).fileName();
     setWindowTitle(QStringLiteral("%1[*] — Βρες το λάθος — Επιμέλεια μαθημάτων").arg(onoma));
-    setWindowModified(mathima_.exeiAllages());
+    setWindowModified(exeiAllages());
 }
 
 void Epimeleia::enhmerwshKatastashs()

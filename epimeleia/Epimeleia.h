@@ -50,6 +50,9 @@ public:
     // Ctrl+S: saves at the lesson's path, or asks for one. False when nothing was saved.
     bool apouhkeysh();
     bool apouhkeyshWs();
+    // Whether the lesson differs from the one last opened or saved: an edit
+    // undone back to that state is no change.
+    bool exeiAllages() const;
     // Runs the problem analysis now instead of after the pause.
     void ananewshProblhmatwn();
     const QList<ProblhmaEpimeleias>& problhmata() const { return problhmata_; }
@@ -101,6 +104,8 @@ private:
     void antigrafh();
     void epikollhsh();
     void eyresh(bool epomenh);
+    void katharismosKeliwn();
+    void taxinomhsh(int sthlh);
     void allaghKwdikopoihshs(bool utf8);
 
     Katastash& k_;
@@ -113,6 +118,9 @@ private:
     // No problems were looked for in this lesson yet: the first finding is
     // not news to say.
     bool prwthAnalysh_ = true;
+    // The encoding when the lesson was last opened or saved (it is no edit
+    // on the undo stack).
+    KwdikopoihshEggrafhs kwdKatharo_ = KwdikopoihshEggrafhs::Windows1253;
     // The lesson's versions when the problems were last looked for.
     quint64 analysh_[2] = {~quint64(0), ~quint64(0)};
 
@@ -163,6 +171,9 @@ private:
     QAction* actAntigrafh = nullptr;
     QAction* actEpikollhsh = nullptr;
     QAction* actDiagrafh = nullptr;
+    QAction* actKatharismos = nullptr;
+    QAction* actProtaseis = nullptr;
+    QAction* actTaxinomhsh[3] = {};
     QAction* actEyresh = nullptr;
     QAction* actEyreshEpomeno = nullptr;
     QAction* actNeaLejh = nullptr;

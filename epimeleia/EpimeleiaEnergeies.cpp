@@ -40,9 +40,14 @@ QString plhuosLejewn(int n, EidosPinaka p)
 
 } // namespace
 
+bool Epimeleia::exeiAllages() const
+{
+    return !stoiba_->isClean() || mathima_.kwdTajhs != kwdKatharo_;
+}
+
 bool Epimeleia::rwthseGiaAllages()
 {
-    if (!mathima_.exeiAllages())
+    if (!exeiAllages())
         return true;
     const QString onoma = mathima_.arxeioTajhs.isEmpty() ? QStringLiteral("Το νέο μάθημα")
                                                          : QStringLiteral("Το «%1»").arg(QFileInfo(mathima_.arxeioTajhs).fileName());
@@ -112,6 +117,7 @@ bool Epimeleia::anoigma(const QString& diadromh)
         return false;
     }
     stoiba_->clear();
+    kwdKatharo_ = mathima_.kwdTajhs;
     ypologismosXrhsewn();
     shmeiwseis << problhmataArxeiou(mathima_.arxeioTajhs, bytes, mathima_);
     deixeShmeiwseis(shmeiwseis, bytes);
@@ -133,6 +139,7 @@ void Epimeleia::neoMathima(const QString& fakelos)
 {
     mathima_.neo(QDir(fakelos).absolutePath());
     stoiba_->clear();
+    kwdKatharo_ = mathima_.kwdTajhs;
     ypologismosXrhsewn();
     QStringList shmeiwseis;
     if (!mathima_.yparxounKanones)
@@ -151,6 +158,10 @@ QString Epimeleia::protashOnomatos() const
     if (!mathima_.arxeioTajhs.isEmpty())
         return mathima_.arxeioTajhs;
     const QDir fakelos(mathima_.fakelos);
+    // The class the title names ("Ορθογραφία Γ΄" is "Τάξη Γ.txt"), else the first free letter.
+    const QString tajh = tajhTitlou(mathima_.titlos());
+    if (!tajh.isEmpty())
+        return fakelos.filePath(QStringLiteral("Τάξη %1.txt").arg(tajh));
     for (const char* gramma : {"Α", "Β", "Γ", "Δ", "Ε", "ΣΤ"}) {
         const QString onoma = QStringLiteral("Τάξη %1.txt").arg(QString::fromUtf8(gramma));
         if (!fakelos.exists(onoma))
@@ -243,6 +254,7 @@ bool Epimeleia::grapse(const QString& diadromh)
         return false;
     }
     stoiba_->setClean();
+    kwdKatharo_ = mathima_.kwdTajhs;
     // The notice speaks of the files as they are now: what the old file held
     // that the table could not show is gone with it.
     QStringList shmeiwseis;

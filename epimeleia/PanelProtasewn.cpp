@@ -168,6 +168,13 @@ void PanelProtasewn::deixe(int grammh)
     }
 }
 
+void PanelProtasewn::estiash()
+{
+    lstProtaseis->setFocus(Qt::ShortcutFocusReason);
+    if (!lstProtaseis->currentItem() && lstProtaseis->count() > 0)
+        lstProtaseis->setCurrentRow(0);
+}
+
 void PanelProtasewn::efarmogh(QListWidgetItem* item)
 {
     if (!item || grammh_ == 0 || !item->data(Qt::UserRole).isValid())

@@ -31,6 +31,9 @@ public:
     void deixe(int grammh);
     void ananewsh() { deixe(grammh_); }
     bool meLejiko() const { return lejiko_ != nullptr; }
+    // The list of proposals, focused on its first (F6 from the table).
+    void estiash();
+    QListWidget* lista() const { return lstProtaseis; }
     // Waits for the dictionary (tests).
     void perimeneLejiko();
 

@@ -1,5 +1,7 @@
 #include "onomata.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 QString onomaGiaEmfanish(const QString& onoma)
@@ -39,4 +41,11 @@ QStringList tajeisFakelou(const QDir& fakelos)
         return c != 0 ? c < 0 : a < b;
     });
     return onomata;
+}
+
+QString tajhTitlou(const QString& titlos)
+{
+    static const QRegularExpression gramma(QStringLiteral("(?<![\\p{L}])(ΣΤ|Στ|στ|[ΑΒΓΔΕ])(?:[΄'ʹ’]|(?![\\p{L}]))"));
+    const QRegularExpressionMatch m = gramma.match(titlos.normalized(QString::NormalizationForm_C));
+    return m.hasMatch() ? m.captured(1).toUpper() : QString();
 }

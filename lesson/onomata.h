@@ -32,3 +32,7 @@ bool onomaTajhs(const QString& onoma);
 // The class files of a folder as the system names them (to open them),
 // in the order of their names as shown.
 QStringList tajeisFakelou(const QDir& fakelos);
+
+// The class a lesson's title names, as the letter of its file name: "Γ" for
+// "Ορθογραφία Γ΄ Δημοτικού", "ΣΤ" for "Στ΄ τάξη"; empty when it names none.
+QString tajhTitlou(const QString& titlos);

@@ -159,6 +159,12 @@ private slots:
     void systemDictionary();
     void qtTextsInGreek();
     void fileProblemsTheTableCannotShow();
+    void undoneToTheSavedStateIsNoChange();
+    void deleteClearsCellsCtrlDeleteRows();
+    void sortByColumnInGreekOrder();
+    void saveAsNameFromTheTitle_data();
+    void saveAsNameFromTheTitle();
+    void proposalsByKeyboard();
 };
 
 void TestEpimeleia::shortcuts_data()
@@ -172,7 +178,9 @@ void TestEpimeleia::shortcuts_data()
     QTest::newRow("undo") << "actAnairesh" << QKeySequence("Ctrl+Z");
     QTest::newRow("redo") << "actEpanalhpsh" << QKeySequence("Ctrl+Shift+Z");
     QTest::newRow("find") << "actEyresh" << QKeySequence("Ctrl+F");
-    QTest::newRow("delete") << "actDiagrafh" << QKeySequence("Delete");
+    QTest::newRow("delete rows") << "actDiagrafh" << QKeySequence("Ctrl+Del");
+    QTest::newRow("clear cells") << "actKatharismos" << QKeySequence("Del");
+    QTest::newRow("proposals") << "actProtaseis" << QKeySequence("F6");
     QTest::newRow("copy") << "actAntigrafh" << QKeySequence("Ctrl+C");
     QTest::newRow("paste") << "actEpikollhsh" << QKeySequence("Ctrl+V");
 }
@@ -307,7 +315,7 @@ void TestEpimeleia::problemsFollowTheEdits()
     QVERIFY(f.lejeis()->hasFocus());
     // Delete in the problem list deletes no row.
     lista->setFocus();
-    QCOMPARE(QApplication::focusWidget(), lista);
+    QCOMPARE(f.w->focusWidget(), lista);
     f.action("actDiagrafh")->trigger();
     QCOMPARE(f.m().plhuos(EidosPinaka::Lejeis), 12);
     // No problems: one entry that says so and selects nothing.
@@ -617,6 +625,159 @@ void TestEpimeleia::fileProblemsTheTableCannotShow()
     // The clean fixture file has no notice.
     QVERIFY(f.w->anoigma(f.tajh));
     QVERIFY(notice->isHidden());
+}
+
+// The window's "*" and the question on closing follow the undo stack's
+// clean state: an untouched new lesson, or edits undone, are no change.
+void TestEpimeleia::undoneToTheSavedStateIsNoChange()
+{
+    Fixture f;
+    QVERIFY(!f.w->isWindowModified());
+    QAbstractItemModel* model = f.lejeis()->model();
+    QVERIFY(model->setData(model->index(0, 0), QStringLiteral("άλλη")));
+    QVERIFY(model->setData(model->index(1, 1), QStringLiteral("λάθη")));
+    QVERIFY(f.w->isWindowModified());
+    f.action("actAnairesh")->trigger();
+    QVERIFY(f.w->isWindowModified());
+    f.action("actAnairesh")->trigger();
+    QVERIFY(!f.w->isWindowModified());
+    QVERIFY(f.w->close());
+    QVERIFY(f.erwthseis.isEmpty());
+    // Redone, the change is there again; saved, it is the new clean state.
+    f.w->show();
+    f.action("actEpanalhpsh")->trigger();
+    QVERIFY(f.w->isWindowModified());
+    QVERIFY(f.w->apouhkeysh());
+    QVERIFY(!f.w->isWindowModified());
+    f.action("actAnairesh")->trigger();
+    QVERIFY(f.w->isWindowModified());
+
+    // A new lesson nobody touched asks nothing on closing.
+    Katastash k;
+    EpimeleiaSeams s;
+    QStringList erwthseis;
+    s.allagesXwrisApouhkeysh = [&](QWidget*, const QString& text) {
+        erwthseis << text;
+        return EpimeleiaSeams::Apanthsh::Akyro;
+    };
+    Epimeleia w(k, s);
+    w.neoMathima(f.dir.path());
+    w.show();
+    QVERIFY(!w.isWindowModified());
+    QVERIFY(w.close());
+    QVERIFY(erwthseis.isEmpty());
+}
+
+void TestEpimeleia::deleteClearsCellsCtrlDeleteRows()
+{
+    Fixture f;
+    const int prin = f.m().plhuos(EidosPinaka::Lejeis);
+    f.epilogh(f.lejeis(), 1, 2);
+    const int bhmata = f.w->stoiba()->count();
+    f.action("actKatharismos")->trigger();
+    QCOMPARE(f.m().plhuos(EidosPinaka::Lejeis), prin);
+    for (int r = 2; r <= 3; ++r) {
+        QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, r, 1), QString());
+        QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, r, 2), QString());
+        QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, r, 3), QStringLiteral("0"));
+    }
+    QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, 4, 1), QStringLiteral("σωστή4"));
+    QCOMPARE(f.w->stoiba()->count(), bhmata + 1);
+    f.action("actAnairesh")->trigger();
+    QCOMPARE(f.sthlh1().mid(0, 4), (QStringList{"σωστή1", "σωστή2", "σωστή3", "σωστή4"}));
+    QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, 3, 3), QStringLiteral("1"));
+    // The rows themselves go with Ctrl+Delete.
+    f.epilogh(f.lejeis(), 1, 2);
+    f.action("actDiagrafh")->trigger();
+    QCOMPARE(f.m().plhuos(EidosPinaka::Lejeis), prin - 2);
+    QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, 2, 1), QStringLiteral("σωστή4"));
+}
+
+void TestEpimeleia::sortByColumnInGreekOrder()
+{
+    Fixture f;
+    QAbstractItemModel* model = f.lejeis()->model();
+    const QStringList lejeis{"ώρα", "ψάρι", "άλογο", "Βάρκα", "γάτα", "έλατο", "ζώο", "ήλιος", "θάλασσα", "ιστός",
+                             "καιρός", "λύκος"};
+    for (int r = 0; r < lejeis.size(); ++r)
+        QVERIFY(model->setData(model->index(r, 0), lejeis[r]));
+    const QStringList prin = f.sthlh1();
+    const int bhmata = f.w->stoiba()->count();
+    f.lejeis()->setFocus();
+    f.action("actTaxinomhsh1")->trigger();
+    QCOMPARE(f.sthlh1(), (QStringList{"άλογο", "Βάρκα", "γάτα", "έλατο", "ζώο", "ήλιος", "θάλασσα", "ιστός", "καιρός",
+                                      "λύκος", "ψάρι", "ώρα"}));
+    // Each row keeps its own misspelling and rule.
+    QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, 12, 2), QStringLiteral("λάθος1"));
+    QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, 12, 3), QStringLiteral("2"));
+    QCOMPARE(f.w->stoiba()->count(), bhmata + 1);
+    f.action("actAnairesh")->trigger();
+    QCOMPARE(f.sthlh1(), prin);
+    // By rule: numbers, not text ("10" after "2"), the same rule in the order it was.
+    f.action("actTaxinomhsh3")->trigger();
+    QList<int> kanones;
+    for (int r = 1; r <= f.m().plhuos(EidosPinaka::Lejeis); ++r)
+        kanones << f.m().pedio(EidosPinaka::Lejeis, r, 3).toInt();
+    QVERIFY(std::is_sorted(kanones.begin(), kanones.end()));
+    QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, 1, 1), QStringLiteral("Βάρκα"));
+    // The rules table keeps its numbers.
+    f.w->findChild<QTabWidget*>("tabPinakes")->setCurrentIndex(1);
+    f.kanones()->setFocus();
+    f.action("actTaxinomhsh1")->trigger();
+    QVERIFY(f.mhnymata.last().contains(QStringLiteral("δεν ταξινομούνται")));
+    QCOMPARE(f.m().pedio(EidosPinaka::Kanones, 1, 1), QStringLiteral("Κανόνας ένα"));
+}
+
+void TestEpimeleia::saveAsNameFromTheTitle_data()
+{
+    QTest::addColumn<QString>("titlos");
+    QTest::addColumn<QString>("onoma");
+    QTest::newRow("Γ΄") << "Ορθογραφία Γ΄" << "Τάξη Γ.txt";
+    QTest::newRow("Ε΄ Δημοτικού") << "Ορθογραφία Ε΄ Δημοτικού" << "Τάξη Ε.txt";
+    QTest::newRow("Στ΄ first") << "Στ΄ τάξη, επανάληψη" << "Τάξη ΣΤ.txt";
+    QTest::newRow("a class already there") << "Α΄ τάξη" << "Τάξη Α.txt";
+    QTest::newRow("no class: the first free letter") << "Η ορθογραφία μας" << "Τάξη Γ.txt";
+}
+
+void TestEpimeleia::saveAsNameFromTheTitle()
+{
+    QFETCH(QString, titlos);
+    QFETCH(QString, onoma);
+    Fixture f; // Τάξη Α and Τάξη Β are there
+    QString protash;
+    EpimeleiaSeams s;
+    s.apouhkeyshWs = [&](QWidget*, const QString& p) {
+        protash = p;
+        return QString();
+    };
+    Katastash k;
+    Epimeleia w(k, s);
+    w.neoMathima(f.dir.path());
+    auto* txtTitlos = w.findChild<QLineEdit*>("txtTitlos");
+    txtTitlos->setText(titlos);
+    emit txtTitlos->editingFinished();
+    QVERIFY(!w.apouhkeysh());
+    QCOMPARE(protash, f.dir.filePath(onoma));
+}
+
+void TestEpimeleia::proposalsByKeyboard()
+{
+    Fixture f;
+    f.lejeis()->setFocus();
+    f.lejeis()->setCurrentIndex(f.lejeis()->model()->index(2, 0));
+    auto* lista = f.w->findChild<QListWidget*>("lstProtaseis");
+    f.action("actProtaseis")->trigger();
+    QCOMPARE(f.w->focusWidget(), lista);
+    QCOMPARE(lista->currentRow(), 0);
+    // Enter puts the proposal into the row.
+    const QString protash = lista->currentItem()->data(Qt::UserRole).toString();
+    QTest::keyClick(lista, Qt::Key_Return);
+    QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, 3, 2), protash);
+    // And Tab goes on from the table to them.
+    QWidget* epomeno = f.lejeis()->nextInFocusChain();
+    while (epomeno && (f.lejeis()->isAncestorOf(epomeno) || !(epomeno->focusPolicy() & Qt::TabFocus)))
+        epomeno = epomeno->nextInFocusChain();
+    QCOMPARE(epomeno, lista);
 }
 
 QTEST_MAIN(TestEpimeleia)

@@ -3,7 +3,9 @@
 #include "accessible.h"
 #include "allocator.h"
 #include "fakeloi.h"
+#include "fyllomethths.h"
 #include "katastash.h"
+#include "nhmata.h"
 #include "programstart.h"
 #include "utf8locale.h"
 
@@ -52,13 +54,14 @@ int main(int argc, char* argv[])
 #endif
     QApplication app(argc, argv);
     releaseHeldMessages();
+    etoimasiaSelidas();
     // The limit prompt's text field has Qt's own context menu.
     EllhnikaQt ellhnika;
     QApplication::installTranslator(&ellhnika);
     // The fonts are surveyed while the window is built; the first frame's
-    // text waits for them, nothing before it.
-    const auto grammatoseires =
-        std::async(std::launch::async | std::launch::deferred, prothermanshGrammatoseirwn);
+    // text waits for them, nothing before it. Without threads (the browser,
+    // whose few fonts need no survey) it is not done at all.
+    const auto grammatoseires = std::async(kParallhlh, prothermanshGrammatoseirwn);
 
     QApplication::setApplicationName(QStringLiteral("vres-to-lathos"));
     const NoSettingsLeft noSettings;

@@ -1,6 +1,7 @@
 #include "StartPicture.h"
 
 #include "DesignScale.h"
+#include "nhmata.h"
 
 #include <QImageReader>
 #include <QPaintEvent>
@@ -41,7 +42,7 @@ StartPicture::StartPicture(const QString& path, const QRect& twips, const QSize&
     setScaledContents(true);
     ratio_ = devicePixelRatioF();
     const QSize box = expected - (size() - contentsRect().size());
-    decoding_ = std::async(std::launch::async | std::launch::deferred, decode, path_, full_, box * ratio_);
+    decoding_ = std::async(kParallhlh, decode, path_, full_, box * ratio_);
 }
 
 void StartPicture::showEvent(QShowEvent* event)

@@ -16,8 +16,9 @@ int mikrynshGiaKouti(const QSize& full, const QSize& kouti);
 
 // The start picture, decoded for its box in device pixels; the label still
 // stretches what is left over. The decoding runs on another thread while the
-// window is built, for the box the window expects to give it, and the label
-// takes the picture when it is shown. Where the box turns out to need
+// window is built (without threads, in line when it is shown), for the box
+// the window expects to give it, and the label takes the picture when it is
+// shown. Where the box turns out to need
 // another size (another factor of the layout, a screen of another pixel
 // ratio) it is decoded again.
 class StartPicture : public QLabel {

@@ -27,6 +27,10 @@
 
 #include <algorithm>
 #include <cstring>
+#elif defined(Q_OS_WASM)
+#include <emscripten.h>
+
+#include <QFile>
 #endif
 
 #if defined(VRES_HAS_MULTIMEDIA) || defined(Q_OS_WIN)
@@ -360,6 +364,100 @@ void MistakeSound::play(const std::function<void()>& fallback)
         if (!played)
             onWindowsThread();
     }, Qt::QueuedConnection);
+}
+
+#elif defined(Q_OS_WASM)
+
+// The browser's Web Audio plays the same WAV: the page decodes it once, and
+// every wrong answer starts a new source of the decoded sound. Nothing here
+// waits, and there is no thread: Web Audio plays apart from the page's
+// thread. A browser lets a page's sound start only after the pupil's own key
+// or tap; the page's audio is let go at the first of them. Without Web
+// Audio, or with the sound held back, nothing sounds and nothing breaks.
+
+EM_JS(void, vres_hxos_fortwsh, (const char* wav, int size), {
+    var hxos = Module.vresHxos = { context: null, buffer: null, state: 0 }; // loading, ready (1), unavailable (2)
+    try {
+        var Context = self.AudioContext || self.webkitAudioContext;
+        if (!Context) {
+            hxos.state = 2;
+            return;
+        }
+        hxos.context = new Context();
+        var bytes = HEAPU8.slice(wav, wav + size);
+        hxos.context.decodeAudioData(bytes.buffer, function(buffer) {
+            hxos.buffer = buffer;
+            hxos.state = 1;
+        }, function() { hxos.state = 2; });
+        var letGo = function() {
+            if (hxos.context.state === 'suspended')
+                hxos.context.resume().catch(function() {});
+        };
+        ['pointerdown', 'touchend', 'keydown'].forEach(function(type) { self.addEventListener(type, letGo, true); });
+    } catch (e) {
+        hxos.state = 2;
+    }
+});
+
+EM_JS(int, vres_hxos_katastash, (), {
+    return Module.vresHxos ? Module.vresHxos.state : 2;
+});
+
+// 1 when the sound starts (or starts once the held-back audio is let go,
+// within half a second: later it would follow another answer).
+EM_JS(int, vres_hxos_paixe, (), {
+    var hxos = Module.vresHxos;
+    if (!hxos || hxos.state !== 1)
+        return 0;
+    try {
+        var play = function() {
+            var source = hxos.context.createBufferSource();
+            source.buffer = hxos.buffer;
+            source.connect(hxos.context.destination);
+            source.start();
+        };
+        if (hxos.context.state === 'running') {
+            play();
+            return 1;
+        }
+        var asked = performance.now();
+        hxos.context.resume().then(function() {
+            if (performance.now() - asked < 500)
+                play();
+        }, function() {});
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
+
+struct MistakeSound::Player {};
+
+MistakeSound::MistakeSound() : player_(nullptr)
+{
+    QFile resource(QString::fromLatin1(kMistakeSoundResource));
+    const QByteArray wav = resource.open(QIODevice::ReadOnly) ? resource.readAll() : QByteArray();
+    vres_hxos_fortwsh(wav.constData(), int(wav.size()));
+}
+
+MistakeSound::~MistakeSound() = default;
+
+MistakeSound::State MistakeSound::state() const
+{
+    switch (vres_hxos_katastash()) {
+    case 0:
+        return State::Loading;
+    case 1:
+        return State::Ready;
+    default:
+        return State::Unavailable;
+    }
+}
+
+void MistakeSound::play(const std::function<void()>& fallback)
+{
+    if (!vres_hxos_paixe())
+        fallback();
 }
 
 #else

@@ -8,7 +8,8 @@ class QObject;
 // The sound of a wrong answer: assets/hxos_lathous.wav, compiled into the
 // program's resources. One player serves the whole program (Qt Multimedia;
 // on Windows without it, the system's waveform output), on a thread of its
-// own; the first drill window starts loading it. Playing returns at once:
+// own; in the browser, the page's Web Audio. The first drill window starts
+// loading it. Playing returns at once:
 // nothing here waits for the sound system on the calling thread.
 //
 // Where the sound cannot play (a build without a player, no audio output,

@@ -9,8 +9,10 @@
 #include "PlaisioEstiashs.h"
 #include "Form2.h"
 #include "StartPicture.h"
+#include "SyskeyhArxeia.h"
 #include "accessible.h"
 #include "controls.h"
+#include "fyllomethths.h"
 #include "katastash.h"
 #include "onomata.h"
 #include "twips.h"
@@ -86,12 +88,18 @@ QString kaurhDiadromh(const QString& path)
 // file system's root.
 QString rizaTomou(const QString& fakelos)
 {
+#ifdef Q_OS_WASM
+    // The page's one drive.
+    Q_UNUSED(fakelos);
+    return fakelosSelidas();
+#else
     const QStorageInfo tomos(fakelos);
 #ifdef Q_OS_UNIX
     if ((tomos.rootPath().isEmpty() || tomos.device().isEmpty()) && QDir::isAbsolutePath(fakelos))
         return QStringLiteral("/");
 #endif
     return tomos.rootPath().isEmpty() ? QString() : kaurhDiadromh(tomos.rootPath());
+#endif
 }
 
 // Whether `path` is `riza` or lies below it.
@@ -144,7 +152,11 @@ bool tomosGiaMauhmata(const QByteArray& fileSystemType, const QString& rootPath)
 
 QStringList diauesimoiTomoi(const QString& fakelos)
 {
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WASM)
+    // The page's lesson folder, not the runtime's /dev, /proc, /tmp or /home.
+    Q_UNUSED(fakelos);
+    return {fakelosSelidas()};
+#elif defined(Q_OS_WIN)
     QStringList rizes;
     for (const QFileInfo& drive : QDir::drives())
         rizes << kaurhDiadromh(drive.absoluteFilePath());
@@ -301,6 +313,17 @@ void Form1::ftiajeEpilogh()
     cmdOk = makeButton(this, "cmdOk", QStringLiteral("OK"), {Gramatoseira::SansSerif, 18}, 1320, 6120, 855, 615);
     cmdOk->setVisible(false);
 
+    if (syskeyhDiathesimh()) {
+        // The name in two lines, for the narrow column.
+        cmdSyskeyh = makeButton(this, "cmdSyskeyh", QStringLiteral("Άνοιγμα αρχείων\nαπό τη συσκευή…"),
+                                {Gramatoseira::SansSerif, 10}, 120, 6960, 2055, 675);
+        cmdSyskeyh->setAccessibleName(QStringLiteral("Άνοιγμα αρχείων από τη συσκευή…"));
+        cmdSyskeyh->setAccessibleDescription(
+            QStringLiteral("Διαλέγεις αρχεία τάξεων και το kanones.txt από τη συσκευή σου"));
+        cmdSyskeyh->setVisible(false);
+        connect(cmdSyskeyh, &QPushButton::clicked, this, &Form1::cmdSyskeyh_Click);
+    }
+
     // What a screen reader says for each part of the chooser.
     lblEpiloghTajhs->setAccessibleDescription(QStringLiteral("Επικεφαλίδα"));
     Drive1->setAccessibleName(QStringLiteral("Δίσκος"));
@@ -353,6 +376,8 @@ void Form1::cmdBegin_Click()
     Dir1->show();
     File1->show();
     cmdOk->show();
+    if (cmdSyskeyh)
+        cmdSyskeyh->show();
     lblEpiloghTajhs->show();
     // The focus moves before ΕΝΑΡΞΗ hides, straight to the list.
     File1->setFocus();
@@ -590,7 +615,10 @@ void Form1::cmdOk_Click()
     }
     // Top-level: the drill window's start-up (prompt, messages) runs while
     // this window is still on screen.
-    auto* form2 = new Form2(k_, seams_);
+    DrillSeams seams = seams_;
+    if (kStonFyllomethth && !seams.telos)
+        seams.telos = [this] { telosAskhshs(); };
+    auto* form2 = new Form2(k_, seams);
     if (!form2->Form_Load()) {
         delete form2;
         return;
@@ -598,6 +626,8 @@ void Form1::cmdOk_Click()
     form2_ = form2;
     connect(form2, &Form2::epistrofhArxikh, this, &Form1::epistrofhArxikh);
     hide();
+    if (lblTelos)
+        lblTelos->hide();
     form2->showMaximized();
     // Without a window manager a new window gets no keyboard focus of its
     // own: the pupil's keys would go nowhere until a click.
@@ -617,4 +647,36 @@ void Form1::epistrofhArxikh()
     activateWindow();
     // Enter starts the same class again.
     cmdOk->setFocus();
+}
+
+// The files chosen go into their own folder, which the chooser then shows.
+void Form1::cmdSyskeyh_Click()
+{
+    anoigmaApoSyskeyh([this](int /*plhthos*/) {
+        setDir1Path(fakelosSyskeyhs());
+        File1->setFocus();
+    });
+}
+
+void Form1::telosAskhshs()
+{
+    const int sostes = k_.Sostes;
+    const int lauh = k_.Lauh;
+    if (Form2* form2 = form2_.data()) {
+        form2->hide();
+        form2->deleteLater();
+    }
+    if (!lblTelos) {
+        lblTelos = makeLabel(this, {"lblTelos", QString(), {}, {}, kGrammatoseiraEnarjhs, Qt::AlignHCenter,
+                                    false, 2880, 7620, 6975, 495, false});
+        lblTelos->setAccessibleDescription(QStringLiteral("Το αποτέλεσμα της άσκησης"));
+    }
+    lblTelos->setText(sostes + lauh == 0
+                          ? QStringLiteral("Η άσκηση τελείωσε χωρίς απαντήσεις.")
+                          : QStringLiteral("Η άσκηση τελείωσε: %1 σωστές, %2 λάθος, βαθμός %3.")
+                                .arg(sostes)
+                                .arg(lauh)
+                                .arg(YpologismosBaumoy(sostes, lauh)));
+    lblTelos->show();
+    epistrofhArxikh();
 }

@@ -73,8 +73,12 @@ private:
     void Dir1_Change();
     void File1_Click();
     void cmdOk_Click();
+    void cmdSyskeyh_Click();
     void epistrofhArxikh();
     void klimakaEpiloghs();
+    // In the browser, whose tab the program cannot close: "ΤΕΛΟΣ" ends the
+    // drill and comes back here, the final score said in a line.
+    void telosAskhshs();
 
     void gemismaDrive1();
     void anoigmaFakelou(const QString& riza, const QString& fakelos);
@@ -97,6 +101,8 @@ private:
     FolderTree* Dir1 = nullptr;
     QListWidget* File1 = nullptr;
     QPushButton* cmdOk = nullptr;
+    QPushButton* cmdSyskeyh = nullptr;            // in the browser only
+    QLabel* lblTelos = nullptr;                   // after a drill ended in the browser
 
     QString arxikosFakelos_;                      // the process's current folder at start
     QString dir1Path_;

@@ -18,9 +18,8 @@ int mikrynshGiaKouti(const QSize& full, const QSize& kouti);
 // stretches what is left over. The decoding runs on another thread while the
 // window is built (without threads, in line when it is shown), for the box
 // the window expects to give it, and the label takes the picture when it is
-// shown. Where the box turns out to need
-// another size (another factor of the layout, a screen of another pixel
-// ratio) it is decoded again.
+// shown. Where the box turns out to need another size (another factor of
+// the layout, a screen of another pixel ratio) it is decoded again.
 class StartPicture : public QLabel {
 public:
     // `twips`: the box in the window's design; `expected`: the size the

@@ -532,6 +532,13 @@ QTreeWidgetItem* Form1::kombosFakelou(const QString& path)
                 break;
             epomenos = new QTreeWidgetItem(item, {kommati});
             kleistosKombos(epomenos, QDir::cleanPath(diadromh));
+            // A folder listed open while it had no subfolders does not show
+            // the one added now until it is opened again.
+            item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+            if (item->isExpanded()) {
+                item->setExpanded(false);
+                item->setExpanded(true);
+            }
         }
         item = epomenos;
     }
@@ -628,7 +635,7 @@ void Form1::cmdOk_Click()
     hide();
     if (lblTelos)
         lblTelos->hide();
-    form2->showMaximized();
+    emfanishMegisto(form2);
     // Without a window manager a new window gets no keyboard focus of its
     // own: the pupil's keys would go nowhere until a click.
     form2->raise();

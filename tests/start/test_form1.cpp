@@ -193,6 +193,7 @@ private slots:
     void okWithoutSelection();
     void folderListAtDepth_data();
     void folderListAtDepth();
+    void folderMadeMeanwhile();
     void unreadableFolder_data();
     void unreadableFolder();
     void selection_data();
@@ -435,6 +436,26 @@ void TestForm1::folderListAtDepth()
     auto* list = control<QListWidget>(w, "File1");
     for (int i = 0; i < list->count(); ++i)
         QCOMPARE(list->item(i)->toolTip(), list->item(i)->text());
+}
+
+// A folder made after the tree listed its parent open and without
+// subfolders (files copied in from elsewhere) shows once it is opened.
+void TestForm1::folderMadeMeanwhile()
+{
+    Form1& w = anoijeEpilogh();
+    auto* tree = control<QTreeWidget>(w, "Dir1");
+    QCOMPARE(w.dir1Path(), A_);
+    const QString neos = QDir(A_).filePath(QStringLiteral("Από τη συσκευή"));
+    QVERIFY(QDir().mkpath(neos));
+    grapse(QDir(neos).filePath(QStringLiteral("Τάξη Ζ.txt")));
+    w.setDir1Path(neos);
+    QCOMPARE(w.dir1Path(), neos);
+    QTreeWidgetItem* open = tree->currentItem();
+    QVERIFY(open);
+    QCOMPARE(open->text(0), QStringLiteral("Από τη συσκευή"));
+    const QRect row = tree->visualItemRect(open);
+    QVERIFY2(!row.isEmpty() && tree->viewport()->rect().intersects(row), "the new folder's row is not shown");
+    QCOMPARE(arxeia(w), QStringList{QStringLiteral("Τάξη Ζ.txt")});
 }
 
 void TestForm1::unreadableFolder_data()

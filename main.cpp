@@ -95,6 +95,6 @@ int main(int argc, char* argv[])
     }
     QApplication::setWindowIcon(eikonidio);
 
-    arxikh.showMaximized();
+    emfanishMegisto(&arxikh);
     return app.exec();
 }

@@ -4,6 +4,7 @@
 #   QUICK=1         only the normal build and its tests (no sanitizer build, no fuzzing)
 #   FUZZ_SECONDS=N  how long each fuzz target runs in the short fuzz run (default 20)
 #   WINDOWS=0       no Windows build (it is made in $BUILD_DIR-windows, tested under Wine)
+#   WEB=0           no browser build (it is made in $BUILD_DIR-web, walked in headless Chromium)
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
@@ -99,4 +100,10 @@ if [ "${WINDOWS:-1}" != 0 ]; then
     echo "== Windows build, its tests under Wine, the installer under Wine"
     # Uses the prebuilt Qt archive when it is there (../shared/windows), else builds Qt once.
     BUILD_DIR="$BUILD_DIR-windows" JOBS=$JOBS packaging/windows/build.sh --test
+fi
+
+if [ "${WEB:-1}" != 0 ]; then
+    echo "== browser build, walked in headless Chromium"
+    # Uses the prebuilt Qt archive when it is there (../shared/web), else builds Qt once.
+    BUILD_DIR="$BUILD_DIR-web" JOBS=$JOBS packaging/web/build.sh --test
 fi

@@ -17,6 +17,12 @@ inline QString fakelosSelidas()
     return QStringLiteral("/Μαθήματα");
 }
 
+class QWidget;
+
+// Shows a window as large as it gets: maximised on a desktop; in the
+// browser the whole page, without a title bar or a close button of Qt's.
+void emfanishMegisto(QWidget* parathyro);
+
 // In the browser: adds the page's fonts and makes the lesson folder the
 // current one. Nothing elsewhere.
 void etoimasiaSelidas();

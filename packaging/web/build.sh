@@ -133,19 +133,27 @@ if [ -n "$LESSONS" ]; then
     fi
 fi
 files=$BUILD_DIR/page-files
-rm -rf "$files"
-mkdir -p "$files/Μαθήματα" "$files/fonts"
+# Made anew beside the last one, which stays when nothing changed (the program is linked again otherwise).
+staged=$BUILD_DIR/page-files.new
+rm -rf "$staged"
+mkdir -p "$staged/Μαθήματα" "$staged/fonts"
 # The lessons the drill reads: class files and kanones.txt (subfolders too), nothing else.
 (cd "$lessons_dir" && find . -type f \( -name 'Τάξη*.txt' -o -name 'kanones.txt' \) -print0 \
-    | xargs -0r cp --parents -t "$files/Μαθήματα")
-if [ -z "$(ls -A "$files/Μαθήματα")" ]; then
+    | xargs -0r cp --parents -t "$staged/Μαθήματα")
+if [ -z "$(ls -A "$staged/Μαθήματα")" ]; then
     echo "$0: no class files or kanones.txt in $lessons_dir" >&2
     exit 1
 fi
 liberation=/usr/share/fonts/truetype/liberation
 for style in Regular Bold Italic BoldItalic; do
-    cp -L "$liberation/LiberationSans-$style.ttf" "$files/fonts/"
+    cp -L "$liberation/LiberationSans-$style.ttf" "$staged/fonts/"
 done
+if [ -d "$files" ] && diff -r -q "$files" "$staged" >/dev/null; then
+    rm -rf "$staged"
+else
+    rm -rf "$files"
+    mv "$staged" "$files"
+fi
 
 echo "== browser build in $BUILD_DIR with the Qt in $QT_PREFIX"
 app=$BUILD_DIR/app
@@ -166,7 +174,9 @@ cmake --build "$app" --parallel "$JOBS"
 
 echo "== the page in $BUILD_DIR/dist"
 dist=$BUILD_DIR/dist
-rm -rf "$dist"
+# The compressed copies of the last page are taken again for files that did not change.
+rm -rf "$dist.last"
+[ ! -d "$dist" ] || mv "$dist" "$dist.last"
 mkdir -p "$dist/icons"
 cp "$app/vres-to-lathos.js" "$app/vres-to-lathos.wasm" "$app/vres-to-lathos.data" "$app/qtloader.js" "$dist/"
 cp packaging/web/index.html packaging/web/manifest.webmanifest "$dist/"
@@ -179,11 +189,20 @@ version=$(cd "$dist" && find . -type f -print0 | sort -z | xargs -0 sha256sum | 
 file_list=$(cd "$dist" && find . -type f | sed 's|^\./||' | sort | sed 's/.*/"&"/' | paste -sd, -)
 sed -e "s/@VERSION@/$version/" -e "s|@FILES@|$file_list|" packaging/web/sw.js.in > "$dist/sw.js"
 # Precompressed copies for servers that send them (Content-Encoding); the originals stay for the rest.
-find "$dist" -type f \( -name '*.html' -o -name '*.js' -o -name '*.wasm' -o -name '*.data' \
-    -o -name '*.svg' -o -name '*.webmanifest' \) -print0 | while IFS= read -r -d '' f; do
+have_brotli=0
+command -v brotli >/dev/null && have_brotli=1
+while IFS= read -r -d '' f; do
+    last=$dist.last/${f#"$dist/"}
+    if cmp -s "$f" "$last" && [ -f "$last.gz" ] && { [ "$have_brotli" = 0 ] || [ -f "$last.br" ]; }; then
+        cp "$last.gz" "$f.gz"
+        [ "$have_brotli" = 0 ] || cp "$last.br" "$f.br"
+        continue
+    fi
     gzip -9 -n -k -f "$f"
-    if command -v brotli >/dev/null; then brotli -q 11 -k -f "$f"; fi
-done
+    [ "$have_brotli" = 0 ] || brotli -q 11 -k -f "$f"
+done < <(find "$dist" -type f \( -name '*.html' -o -name '*.js' -o -name '*.wasm' -o -name '*.data' \
+    -o -name '*.svg' -o -name '*.webmanifest' \) -print0)
+rm -rf "$dist.last"
 ls -l "$dist"
 
 if [ "$run_tests" = 1 ]; then

@@ -114,9 +114,19 @@ void TestEpimeleiaProsbash::cellsSayRowAndColumn()
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(f.lejeis());
     QVERIFY(table && table->tableInterface());
     QCOMPARE(table->tableInterface()->cellAt(1, 1)->text(QAccessible::Name), QStringLiteral("Λάθος γραφή: νερο"));
+    // An edit committed in the cell with the focus is said with its column.
+    const auto said = [&]() -> QString {
+        const auto* notice = f.w->findChild<QLabel*>(QStringLiteral("vres_announcement"));
+        return notice ? notice->accessibleName() : QString();
+    };
     auto* model = f.lejeis()->model();
+    f.sto(1, 1);
     QVERIFY(model->setData(model->index(1, 1), QString()));
     QCOMPARE(model->index(1, 1).data(Qt::AccessibleTextRole).toString(), QStringLiteral("Λάθος γραφή: κενό"));
+    QCOMPARE(said(), QStringLiteral("Λάθος γραφή: κενό"));
+    // Not an edit elsewhere (an undo of another row's, a paste).
+    QVERIFY(model->setData(model->index(3, 1), QStringLiteral("φος")));
+    QCOMPARE(said(), QStringLiteral("Λάθος γραφή: κενό"));
 }
 
 void TestEpimeleiaProsbash::listsReadAnEntryOnEntering()

@@ -1001,6 +1001,21 @@ void TestForm1::whatTheEarHears()
     QCOMPARE(said(previous), QString());
     w.setDir1Path(root.filePath(QStringLiteral("Άδειος")));
     QCOMPARE(list->accessibleDescription(), QStringLiteral("Κανένα αρχείο τάξης"));
+
+    // A drive chosen with the keys in the drive list is said there: the
+    // drive, the folder opened and what its list holds.
+    auto* drive = control<QComboBox>(w, "Drive1");
+    drive->addItem(QStringLiteral("Β"), QDir::cleanPath(B_));
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    drive->setFocus();
+    QVERIFY(drive->hasFocus());
+    drive->setCurrentIndex(drive->count() - 1);
+    QCOMPARE(QDir::cleanPath(w.dir1Path()), QDir::cleanPath(B_));
+    const auto* notice = w.findChild<QLabel*>(QStringLiteral("vres_announcement"));
+    QVERIFY(notice);
+    QCOMPARE(notice->accessibleName(), QStringLiteral("Δίσκος Β, φάκελος %1: 1 αρχείο τάξης").arg(QDir::toNativeSeparators(QDir::cleanPath(B_))));
+    QVERIFY(notice->isHidden());
 }
 
 #include "test_form1.moc"

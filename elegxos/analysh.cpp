@@ -171,6 +171,11 @@ AnaforaArxeiou ElegxosTajhs(const QString& diadromh, const QByteArray& bytes, co
             QStringLiteral("η γραμμή 1 είναι ο τίτλος, αλλά μοιάζει με λέξη: %1 — δεν θα διαβαστεί ως λέξη· "
                            "μήπως λείπει ο τίτλος;")
                 .arg(eis(titlos)));
+    else if (anaptyjhKeimenou(titlos, kPlaisioTitlou, kGrammatoseiraTitlou).kobetai())
+        add(1, B::Prosoxh, E::MegalosTitlos,
+            QStringLiteral("ο τίτλος %1 δεν χωρά στο πλαίσιό του: η άσκηση θα τον δείξει κομμένο — "
+                           "γράψτε τον πιο σύντομα")
+                .arg(eis(titlos)));
 
     if (lines.size() < 2) {
         add(0, B::Sfalma, E::LeipeiPlhuos,
@@ -301,8 +306,7 @@ AnaforaArxeiou ElegxosTajhs(const QString& diadromh, const QByteArray& bytes, co
                         .arg(QString::fromUtf8(onomata[c]), eis(f), lejh(g)));
             else if (f != f.trimmed() && !akatalavistiko)
                 add(arf, B::Prosoxh, E::KenaSthLejh,
-                    QStringLiteral("η %1 %2 έχει κενό στην αρχή ή στο τέλος: θα φαίνεται μαζί του και δεν "
-                                   "θα ταιριάζει με τη λέξη-όριο που γράφει ο μαθητής")
+                    QStringLiteral("η %1 %2 έχει κενό στην αρχή ή στο τέλος: θα φαίνεται μαζί του")
                         .arg(QString::fromUtf8(onomata[c]), eis(f)));
             if (!kenh(f) && !akatalavistiko && !monoSfalmata)
                 if (auto p = megethosLejhs(f, c == 1))

@@ -24,6 +24,7 @@ enum class EidosProblhmatos {
     KenosTitlos,
     TitlosSanAriumos,
     TitlosSanLejh,
+    MegalosTitlos,
     PlhuosMeKommata,
     PlhuosOxiAriumos,
     PlhuosDiaferei,

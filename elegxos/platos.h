@@ -55,6 +55,11 @@ struct PlaisioKeimenou {
 constexpr PlaisioKeimenou kPlaisioKanona{false, 209, 145};
 constexpr PlaisioKeimenou kPlaisioParadeigmatwn{true, 209, 97};
 constexpr PlaisioKeimenou kPlaisioEjairesewn{true, 209, 145};
+// The class title above the words (12 bold italic, centred, one line high):
+// a title that wraps is cut through its second line. Italic letters advance
+// as upright ones.
+constexpr PlaisioKeimenou kPlaisioTitlou{true, 525, 29};
+constexpr double kGrammatoseiraTitlou = 12;
 
 // Lines the text takes in the box at that size, and whether one word alone
 // is wider than the box.

@@ -218,6 +218,14 @@ void TestElegxos::classFiles_data()
         << QStringList{"γραμμή 1: ΠΡΟΣΟΧΗ|«10»", "γραμμή 2: ΣΦΑΛΜΑ|«λέξη1,λάθος1,2,»"};
     QTest::newRow("empty title") << arxeio(QStringList{QString(), "10"} + seires(10)) << true
                                  << QStringList{"γραμμή 1: ΠΡΟΣΟΧΗ|τίτλος"};
+    // The title box holds one line: a longer title is cut through its second.
+    QTest::newRow("title longer than its box")
+        << arxeio(QStringList{"Ορθογραφία Β΄ Δημοτικού: οι λέξεις του δεύτερου τριμήνου με τους κανόνες τους", "10"}
+                  + seires(10))
+        << true << QStringList{"γραμμή 1: ΠΡΟΣΟΧΗ|«Ορθογραφία Β΄ Δημοτικού: οι λέξεις|δεν χωρά στο πλαίσιό του"};
+    QTest::newRow("a title of one line")
+        << arxeio(QStringList{"Ορθογραφία Β΄ Δημοτικού: οι λέξεις του δεύτερου τριμήνου", "10"} + seires(10))
+        << true << kanena;
 
     // Row 4 on line 6 lacks its last comma: its rule and the next word join,
     // and the body ends one field short.

@@ -103,6 +103,7 @@ private slots:
     void boxesMatchTheDrill();
     void wordVerdictsMatchTheDrill();
     void panelVerdictsMatchTheLabels();
+    void titleVerdictsMatchTheLabel();
 };
 
 void TestPlatos::tableMatchesTheFont()
@@ -190,6 +191,13 @@ void TestPlatos::boxesMatchTheDrill()
         QCOMPARE(label->font().bold(), koyti.entona);
         QCOMPARE(double(label->fittingRoom()), koyti.xwros);
     }
+    QLabel* titlos = d.label(QStringLiteral("lblTitlos"));
+    QCOMPARE(titlos->font().pointSizeF(), kGrammatoseiraTitlou);
+    QCOMPARE(titlos->font().bold(), kPlaisioTitlou.entona);
+    QVERIFY(titlos->wordWrap());
+    QVERIFY(titlos->alignment() & Qt::AlignHCenter); // no indent at either side
+    QCOMPARE(double(titlos->contentsRect().width() - 2 * titlos->margin()), kPlaisioTitlou.platos);
+    QCOMPARE(double(titlos->contentsRect().height() - 2 * titlos->margin()), kPlaisioTitlou.ypsos);
     for (const auto& [onoma, plaisio] : {std::pair{"lblKanonas", kPlaisioKanona}, std::pair{"lblParadeigma", kPlaisioParadeigmatwn},
                                         std::pair{"lblEjairesh", kPlaisioEjairesewn}}) {
         QLabel* label = d.label(QString::fromLatin1(onoma));
@@ -265,6 +273,37 @@ void TestPlatos::panelVerdictsMatchTheLabels()
         }
     }
     QVERIFY(kommena > 10 && elegxthkan - kommena > 10);
+}
+
+// The title, in its italic letters, as Qt wraps it in the title's box.
+void TestPlatos::titleVerdictsMatchTheLabel()
+{
+    DrillFixture d;
+    d.writeLesson(rows(12, QStringLiteral("0")));
+    d.writeRules({QStringLiteral("0")});
+    QVERIFY(d.load());
+    QLabel* label = d.label(QStringLiteral("lblTitlos"));
+    const QFontMetricsF fm(label->font());
+    QVERIFY(label->font().italic());
+    const QString stem = QStringLiteral("Ορθογραφία Γ΄ Δημοτικού, ΕΝΟΤΗΤΑ 4: οι λέξεις της καρτέλας με -ώνω και -ίζω ");
+    int elegxthkan = 0, kommenoi = 0;
+    for (int mhkos = 10; mhkos <= 160; mhkos += 3) {
+        QString titlos;
+        while (titlos.size() < mhkos)
+            titlos += stem;
+        titlos = titlos.left(mhkos).trimmed();
+        const QRectF pragmatiko =
+            fm.boundingRect(QRectF(0, 0, kPlaisioTitlou.platos, 1e6), Qt::TextWordWrap | Qt::AlignHCenter, titlos);
+        // A wrap decided by a pixel may differ.
+        if (std::abs(fm.horizontalAdvance(titlos) - kPlaisioTitlou.platos) < 0.02 * kPlaisioTitlou.platos)
+            continue;
+        ++elegxthkan;
+        const bool told = anaptyjhKeimenou(titlos, kPlaisioTitlou, kGrammatoseiraTitlou).kobetai();
+        kommenoi += told;
+        QVERIFY2(told == (pragmatiko.height() > kPlaisioTitlou.ypsos),
+                 qPrintable(QStringLiteral("%1 characters: %2 px high, told %3").arg(titlos.size()).arg(pragmatiko.height()).arg(told)));
+    }
+    QVERIFY(kommenoi > 10 && elegxthkan - kommenoi > 10);
 }
 
 QTEST_MAIN(TestPlatos)

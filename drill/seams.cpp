@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -28,6 +29,29 @@ QFont dialogFont(const QWidget* parent)
     font.setPointSizeF(font.pointSizeF() * designFactor(parent));
     return font;
 }
+
+// Enter held down from the key that opened a dialog (on a class, on "OK",
+// at the prompt before) would answer it with its repeats, unread: the
+// prompt would give no limit word, a message would go unseen. A dialog
+// takes only an Enter pressed anew.
+class XwrisEpanalhpseis : public QObject {
+public:
+    explicit XwrisEpanalhpseis(QDialog* dialog) : QObject(dialog)
+    {
+        dialog->installEventFilter(this);
+        for (QWidget* child : dialog->findChildren<QWidget*>())
+            child->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+    }
+};
 
 // What a screen reader calls the dialog's buttons: "OK" stays on screen,
 // as the pupils know it, and is read in Greek.
@@ -84,6 +108,7 @@ std::unique_ptr<QInputDialog> makeLimitPrompt(QWidget* parent, const QString& pr
     for (QLineEdit* line : dialog->findChildren<QLineEdit*>())
         line->setAccessibleName(proforikh(prompt));
     ellhnikaOnomata(dialog.get());
+    new XwrisEpanalhpseis(dialog.get());
     return dialog;
 }
 
@@ -106,6 +131,7 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& titl
     box->setDefaultButton(ok);
     box->setEscapeButton(ok);
     ellhnikaOnomata(box.get());
+    new XwrisEpanalhpseis(box.get());
     return box;
 }
 

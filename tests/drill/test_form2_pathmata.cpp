@@ -5,6 +5,10 @@
 
 #include "EmphasisLabel.h"
 #include "FylakasApanthshs.h"
+#include "seams.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
 
 #include <QApplication>
 #include <QWindow>
@@ -19,6 +23,8 @@ private slots:
     void heldEnterDealsOneQuestion();
     void heldDigitAnswersOneQuestion();
     void focusShowsAnElidedWordWhole();
+    void heldEnterAnswersNoDialog_data();
+    void heldEnterAnswersNoDialog();
 };
 
 namespace {
@@ -242,6 +248,44 @@ void TestForm2Presses::focusShowsAnElidedWordWhole()
     // The answer takes the focus to ΕΠΟΜΕΝΟ.
     d.answer(2);
     QVERIFY(!whole());
+}
+
+void TestForm2Presses::heldEnterAnswersNoDialog_data()
+{
+    QTest::addColumn<bool>("prompt");
+    QTest::newRow("the limit-word prompt") << true;
+    QTest::newRow("a message") << false;
+}
+
+// Enter held from the key that opened it: the repeats do not answer the
+// prompt (no limit word could be typed) nor close a message unread.
+void TestForm2Presses::heldEnterAnswersNoDialog()
+{
+    QFETCH(bool, prompt);
+    std::unique_ptr<QDialog> dialog;
+    if (prompt)
+        dialog = makeLimitPrompt(nullptr, QStringLiteral("Γράψε τη λέξη"), QStringLiteral("Όριο"));
+    else
+        dialog = makeMessageBox(nullptr, QStringLiteral("ΕΡΕΥΝΑ ΛΕΞΙΚΟΥ"), QStringLiteral("Δεν υπάρχει."));
+    int result = -1;
+    connect(dialog.get(), &QDialog::finished, this, [&result](int r) { result = r; });
+    dialog->open();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    QWindow* window = dialog->windowHandle();
+    for (int i = 0; i < 10; ++i) {
+        press(window, Qt::Key_Return, true);
+        release(window, Qt::Key_Return, true);
+    }
+    release(window, Qt::Key_Return);
+    QCOMPARE(result, -1);
+    QVERIFY(dialog->isVisible());
+    // Pressed anew, Enter answers.
+    press(window, Qt::Key_Return);
+    release(window, Qt::Key_Return);
+    QVERIFY(result != -1);
+    QVERIFY(!dialog->isVisible());
+    if (prompt)
+        QCOMPARE(result, int(QDialog::Accepted));
 }
 
 QTEST_MAIN(TestForm2Presses)

@@ -14,9 +14,15 @@ class QWidget;
 // - a hidden control stays "visible" and is only not "showing": Qt's bridge
 //   signals only the change of "showing", so a control that a screen reader
 //   first met hidden would otherwise stay invisible to its review;
-// - a control can be offered as unavailable without a change of look.
-// Call before the control's text is set: the first notice of a change fixes
-// the interface a screen reader gets.
+// - a control can be offered as unavailable without a change of look;
+// - a line of text to edit gives one run of text attributes over its whole
+//   text (Qt's own gives each character an empty run, and a screen reader
+//   that builds the line from the runs drops its last letter).
+// Also the program's own kinds of report: an item view's focus report while
+// the keys are elsewhere is not sent, and a list or table that takes the
+// focus reports its current entry.
+// Call before the control's text is set: an interface Qt made already is
+// put aside, but a screen reader may have met it.
 void useProgramAccessible(QWidget* control, QAccessible::Role role);
 
 // A control that looks and works as ever, offered as unavailable while

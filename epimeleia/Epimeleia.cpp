@@ -98,8 +98,11 @@ Epimeleia::Epimeleia(Katastash& k, EpimeleiaSeams seams, QWidget* parent)
 Epimeleia::~Epimeleia()
 {
     // The fields' validators and handlers use the lesson, which as a member
-    // goes before QWidget deletes the children: the children go first.
+    // goes before QWidget deletes the children: the children go first. The
+    // undo stack, deleted with them, says it is clean again if it was not:
+    // the window's handlers would run on a lesson already gone.
     xronometro_->stop();
+    disconnect(stoiba_, nullptr, this, nullptr);
     delete centralWidget();
 }
 

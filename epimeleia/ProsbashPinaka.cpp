@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QItemSelectionModel>
 #include <QTableView>
+#include <QTimer>
 
 namespace {
 
@@ -90,6 +91,15 @@ void prosbashPinaka(QTableView* pinakas)
                          if (apo != ews || apo != pinakas->currentIndex()
                              || (estiash != pinakas && !pinakas->isAncestorOf(estiash)))
                              return;
-                         announce(pinakas->window(), apo.data(Qt::AccessibleTextRole).toString());
+                         // Committed with Enter, the cell takes the focus back and
+                         // is read anew; with Tab the focus has moved on by now.
+                         const QPersistentModelIndex keli(apo);
+                         // (Tab opens the next cell's editor.)
+                         QTimer::singleShot(0, pinakas, [pinakas, keli] {
+                             QWidget* twra = QApplication::focusWidget();
+                             if (keli.isValid() && pinakas->currentIndex() != keli
+                                 && (twra == pinakas || pinakas->isAncestorOf(twra)))
+                                 announce(pinakas->window(), keli.data(Qt::AccessibleTextRole).toString());
+                         });
                      });
 }

@@ -114,19 +114,33 @@ void TestEpimeleiaProsbash::cellsSayRowAndColumn()
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(f.lejeis());
     QVERIFY(table && table->tableInterface());
     QCOMPARE(table->tableInterface()->cellAt(1, 1)->text(QAccessible::Name), QStringLiteral("Λάθος γραφή: νερο"));
-    // An edit committed in the cell with the focus is said with its column.
+    // An edit committed in the cell with the focus and left with Tab is
+    // said with its column; left with Enter, the cell is read again anyway.
     const auto said = [&]() -> QString {
         const auto* notice = f.w->findChild<QLabel*>(QStringLiteral("vres_announcement"));
         return notice ? notice->accessibleName() : QString();
     };
     auto* model = f.lejeis()->model();
     f.sto(1, 1);
-    QVERIFY(model->setData(model->index(1, 1), QString()));
-    QCOMPARE(model->index(1, 1).data(Qt::AccessibleTextRole).toString(), QStringLiteral("Λάθος γραφή: κενό"));
-    QCOMPARE(said(), QStringLiteral("Λάθος γραφή: κενό"));
+    QTest::keyClick(f.lejeis(), Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor && f.lejeis()->isAncestorOf(editor));
+    editor->setText(QStringLiteral("νεροο"));
+    QTest::keyClick(editor, Qt::Key_Return); // commits once back in the event loop
+    QTRY_COMPARE(model->index(1, 1).data(Qt::AccessibleTextRole).toString(), QStringLiteral("Λάθος γραφή: νεροο"));
+    QTRY_COMPARE(QApplication::focusWidget(), f.lejeis());
+    QTest::qWait(20);
+    QCOMPARE(said(), QString());
+    QTest::keyClick(f.lejeis(), Qt::Key_F2);
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("νερώ"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QTRY_COMPARE(said(), QStringLiteral("Λάθος γραφή: νερώ"));
     // Not an edit elsewhere (an undo of another row's, a paste).
     QVERIFY(model->setData(model->index(3, 1), QStringLiteral("φος")));
-    QCOMPARE(said(), QStringLiteral("Λάθος γραφή: κενό"));
+    QTest::qWait(20);
+    QCOMPARE(said(), QStringLiteral("Λάθος γραφή: νερώ"));
 }
 
 void TestEpimeleiaProsbash::listsReadAnEntryOnEntering()

@@ -172,37 +172,48 @@ asyncify=ON
 echo "$QT_PREFIX" > "$app/qt-prefix.used"
 cmake --build "$app" --parallel "$JOBS"
 
+# A page folder: the program NAME's files from FROM in the page's shell, with the service worker and the
+# compressed copies (taken again from the folder's last version for files that did not change).
+make_page() {
+    local dist=$1 from=$2 name=$3
+    rm -rf "$dist.last"
+    [ ! -d "$dist" ] || mv "$dist" "$dist.last"
+    mkdir -p "$dist/icons"
+    cp "$from/$name.js" "$from/$name.wasm" "$from/qtloader.js" "$dist/"
+    [ ! -f "$from/$name.data" ] || cp "$from/$name.data" "$dist/"
+    sed "s/loadEmscriptenModule('vres-to-lathos')/loadEmscriptenModule('$name')/" packaging/web/index.html > "$dist/index.html"
+    cp packaging/web/manifest.webmanifest "$dist/"
+    for size in 48 64 128 256; do
+        cp assets/icon/vres-to-lathos-$size.png "$dist/icons/"
+    done
+    cp assets/icon/vres-to-lathos.svg "$dist/icons/"
+    # The service worker's cache is named by the files it keeps: a new build replaces the old copy.
+    local version file_list
+    version=$(cd "$dist" && find . -type f -print0 | sort -z | xargs -0 sha256sum | sha256sum | cut -c1-16)
+    file_list=$(cd "$dist" && find . -type f | sed 's|^\./||' | sort | sed 's/.*/"&"/' | paste -sd, -)
+    sed -e "s/@VERSION@/$version/" -e "s|@FILES@|$file_list|" packaging/web/sw.js.in > "$dist/sw.js"
+    # Precompressed copies for servers that send them (Content-Encoding); the originals stay for the rest.
+    local have_brotli=0 f last
+    command -v brotli >/dev/null && have_brotli=1
+    while IFS= read -r -d '' f; do
+        last=$dist.last/${f#"$dist/"}
+        if cmp -s "$f" "$last" && [ -f "$last.gz" ] && { [ "$have_brotli" = 0 ] || [ -f "$last.br" ]; }; then
+            cp "$last.gz" "$f.gz"
+            [ "$have_brotli" = 0 ] || cp "$last.br" "$f.br"
+            continue
+        fi
+        gzip -9 -n -k -f "$f"
+        [ "$have_brotli" = 0 ] || brotli -q 11 -k -f "$f"
+    done < <(find "$dist" -type f \( -name '*.html' -o -name '*.js' -o -name '*.wasm' -o -name '*.data' \
+        -o -name '*.svg' -o -name '*.webmanifest' \) -print0)
+    rm -rf "$dist.last"
+}
+
 echo "== the page in $BUILD_DIR/dist"
 dist=$BUILD_DIR/dist
-# The compressed copies of the last page are taken again for files that did not change.
-rm -rf "$dist.last"
-[ ! -d "$dist" ] || mv "$dist" "$dist.last"
-mkdir -p "$dist/icons"
-cp "$app/vres-to-lathos.js" "$app/vres-to-lathos.wasm" "$app/vres-to-lathos.data" "$app/qtloader.js" "$dist/"
-cp packaging/web/index.html packaging/web/manifest.webmanifest "$dist/"
-for size in 48 64 128 256; do
-    cp assets/icon/vres-to-lathos-$size.png "$dist/icons/"
-done
-cp assets/icon/vres-to-lathos.svg "$dist/icons/"
-# The service worker's cache is named by the files it keeps: a new build replaces the old copy.
-version=$(cd "$dist" && find . -type f -print0 | sort -z | xargs -0 sha256sum | sha256sum | cut -c1-16)
-file_list=$(cd "$dist" && find . -type f | sed 's|^\./||' | sort | sed 's/.*/"&"/' | paste -sd, -)
-sed -e "s/@VERSION@/$version/" -e "s|@FILES@|$file_list|" packaging/web/sw.js.in > "$dist/sw.js"
-# Precompressed copies for servers that send them (Content-Encoding); the originals stay for the rest.
-have_brotli=0
-command -v brotli >/dev/null && have_brotli=1
-while IFS= read -r -d '' f; do
-    last=$dist.last/${f#"$dist/"}
-    if cmp -s "$f" "$last" && [ -f "$last.gz" ] && { [ "$have_brotli" = 0 ] || [ -f "$last.br" ]; }; then
-        cp "$last.gz" "$f.gz"
-        [ "$have_brotli" = 0 ] || cp "$last.br" "$f.br"
-        continue
-    fi
-    gzip -9 -n -k -f "$f"
-    [ "$have_brotli" = 0 ] || brotli -q 11 -k -f "$f"
-done < <(find "$dist" -type f \( -name '*.html' -o -name '*.js' -o -name '*.wasm' -o -name '*.data' \
-    -o -name '*.svg' -o -name '*.webmanifest' \) -print0)
-rm -rf "$dist.last"
+make_page "$dist" "$app" vres-to-lathos
+# The floor of the start-up figures: an empty window in the same page (bench/web).
+make_page "$BUILD_DIR/bare" "$app/packaging/web" vres-web-bare
 ls -l "$dist"
 
 if [ "$run_tests" = 1 ]; then

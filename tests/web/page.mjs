@@ -5,13 +5,13 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 
-const require = createRequire(path.join(process.env.VRES_NODE_MODULES || process.cwd(), 'x.js'));
+const require = createRequire(path.join(path.resolve(process.env.VRES_NODE_MODULES || '.'), 'x.js'));
 export const puppeteer = require('puppeteer-core');
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // Debian's chromium, headless, drawing WebGL in software (SwiftShader).
-export async function launch() {
+export async function launch(options = {}) {
     const executablePath = process.env.CHROMIUM || ['/usr/bin/chromium', '/usr/bin/chromium-browser']
         .find((p) => fs.existsSync(p));
     return puppeteer.launch({
@@ -19,6 +19,7 @@ export async function launch() {
         headless: true,
         args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
                '--no-first-run', '--no-default-browser-check', '--disable-extensions', '--mute-audio'],
+        ...options,
     });
 }
 

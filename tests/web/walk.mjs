@@ -77,15 +77,34 @@ try {
     const form1 = cs.find((c) => c.name === 'Form1');
     assert.deepEqual([form1.x, form1.y, form1.w, form1.h], [0, 0, 1024, 768], 'the start window fills the page');
     await p.shot('start');
+    // The windows follow the browser window's size (a phone turned, a board's browser resized).
+    await tab.setViewport({ width: 800, height: 600, hasTouch: true });
+    await p.until('the start window at the new size, ΕΝΑΡΞΗ smaller with it', (c) => {
+        const f = c.find((x) => x.name === 'Form1');
+        const b = c.find((x) => x.name === 'cmdBegin');
+        return f && f.w === 800 && f.h === 600 && b && b.w < begin.w;
+    });
+    await p.shot('start-small');
+    await tab.setViewport({ width: 1024, height: 768, hasTouch: true });
+    await p.until('the start window back at its size', (c) => {
+        const f = c.find((x) => x.name === 'Form1');
+        return f && f.w === 1024 && f.h === 768;
+    });
 
-    await p.click(begin);
+    await p.click(await p.control('cmdBegin'));
     const drive = await p.control('Drive1');
     assert.deepEqual(drive.entries, ['Μαθήματα'], 'the drive list holds the page\'s lesson folder only');
     const file1 = await p.control('File1');
     assert.deepEqual(file1.rows.map((r) => r.text),
         ['Τάξη Α.txt', 'Τάξη Β.txt', 'Τάξη Γ.txt', 'Τάξη Δ.txt', 'Τάξη Ε.txt', 'Τάξη ΣΤ.txt']);
     assert.ok((await p.controls()).find((c) => c.name === 'cmdSyskeyh'), 'the device button in the browser');
+    await p.until('the class list with the focus', focused('File1'));
     await p.shot('chooser');
+    // Tab moves the focus among the windows' controls, and stays in the page's canvas.
+    await p.key('Tab');
+    const next = await p.until('the focus moved on by Tab', (c) => c.find((x) => x.focus && x.name !== 'File1'));
+    assert.ok(['cmdOk', 'cmdSyskeyh', 'Drive1', 'Dir1'].includes(next.name), `Tab went to ${next.name}`);
+    assert.equal(await tab.evaluate(() => document.activeElement.id), 'qtcanvas');
 
     // -- A class by mouse, OK by touch; the limit word on the page's text
     // input, typed as an on-screen keyboard types (text inserted, no keys).
@@ -220,6 +239,31 @@ try {
     await tab.setOfflineMode(false);
 
     assert.deepEqual(p.errors, [], 'no errors on the page');
+
+    // -- A browser without Web Audio: a wrong answer counts all the same.
+    const mute = await browser.newPage();
+    await mute.setViewport({ width: 1024, height: 768 });
+    await mute.evaluateOnNewDocument(() => {
+        delete window.AudioContext;
+        delete window.webkitAudioContext;
+    });
+    const m = new Page(mute, shots);
+    m.step = p.step;
+    await mute.goto(server.url, { waitUntil: 'load' });
+    await m.until('ΕΝΑΡΞΗ with the focus', focused('cmdBegin'), 60000);
+    await m.key('Enter');
+    const list = await m.control('File1');
+    await m.click(list.rows[0]);
+    await m.click(await m.control('cmdOk'));
+    await m.until('the limit prompt without audio', limitField);
+    await m.key('Enter');
+    await m.until('ΕΠΟΜΕΝΟ with the focus', focused('cmdLista'));
+    await m.key('Enter');
+    q = await question(m, klassh.rows, 'without audio');
+    await m.key(String(((q.lathos + 1) % 9) + 1));
+    await m.until('a mistake counted without audio', (c) => text(c, 'lblMetrhthsLauos') === '1');
+    assert.deepEqual(m.errors, [], 'no errors on the page without audio');
+    await m.shot('no-audio');
 } catch (e) {
     failures.push(e);
 } finally {

@@ -18,6 +18,9 @@ ensure_packages hunspell hunspell-el libhunspell-dev
 # The screen-reader test runs the program on Xvfb with a private session bus
 # and the AT-SPI registry, pressing keys.
 ensure_packages xvfb xauth dbus at-spi2-core python3-pyatspi xdotool
+# The editor's printouts are PDFs: their text and pages are read back with
+# poppler's tools.
+ensure_packages poppler-utils
 # The spelled words are checked through a Greek speech synthesiser.
 ensure_packages espeak-ng sox
 

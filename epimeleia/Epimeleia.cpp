@@ -148,6 +148,9 @@ void Epimeleia::ftiaxeEnergeies()
                                        "έχει η ελληνική κωδικοσελίδα Windows-1253 (π.χ. πολυτονικά)"));
     energeia(actDokimh, "actDokimh", QStringLiteral("&Δοκιμή"), QKeySequence(Qt::Key_F5), [this] { dokimh(); });
     actDokimh->setToolTip(QStringLiteral("Ανοίγει την άσκηση με το μάθημα όπως είναι τώρα (F5)"));
+    energeia(actEktypwsh, "actEktypwsh", QStringLiteral("Εκ&τύπωση…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+             [this] { ektypwsh(); });
+    actEktypwsh->setToolTip(QStringLiteral("Ο κατάλογος των λέξεων ή ένα φύλλο εργασίας, σε PDF για εκτύπωση (Ctrl+P)"));
     energeia(actEjodos, "actEjodos", QStringLiteral("Έ&ξοδος"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
 
     actAnairesh = stoiba_->createUndoAction(this, QStringLiteral("Αναίρεση"));
@@ -215,6 +218,7 @@ void Epimeleia::ftiaxeEnergeies()
     eikonidio(actKatw, "go-down", QStyle::SP_ArrowDown);
     eikonidio(actEyresh, "edit-find", QStyle::SP_FileDialogContentsView);
     eikonidio(actDokimh, "media-playback-start", QStyle::SP_MediaPlay);
+    eikonidio(actEktypwsh, "document-print", QStyle::SP_FileIcon);
 
     QMenu* arxeio = menuBar()->addMenu(QStringLiteral("&Αρχείο"));
     arxeio->addActions({actNeo, actAnoigma, actApouhkeysh, actApouhkeyshWs});
@@ -222,6 +226,7 @@ void Epimeleia::ftiaxeEnergeies()
     arxeio->addAction(actUtf8);
     arxeio->addSeparator();
     arxeio->addAction(actDokimh);
+    arxeio->addAction(actEktypwsh);
     arxeio->addSeparator();
     arxeio->addAction(actEjodos);
     QMenu* epejergasia = menuBar()->addMenu(QStringLiteral("&Επεξεργασία"));

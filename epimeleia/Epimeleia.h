@@ -59,6 +59,8 @@ public:
     PanelProtasewn* protaseis() const { return panelProtasewn; }
     // "Δοκιμή": the drill window on the lesson as it is now.
     void dokimh();
+    // "Εκτύπωση…": the word list or a worksheet, as a PDF.
+    void ektypwsh();
 
     // Puts an edit on the undo stack and applies it.
     void ektelesh(std::unique_ptr<Allagh> allagh);
@@ -165,6 +167,7 @@ private:
     QAction* actApouhkeyshWs = nullptr;
     QAction* actUtf8 = nullptr;
     QAction* actDokimh = nullptr;
+    QAction* actEktypwsh = nullptr;
     QAction* actEjodos = nullptr;
     QAction* actAnairesh = nullptr;
     QAction* actEpanalhpsh = nullptr;

@@ -1,10 +1,13 @@
 #include "EpimeleiaSeams.h"
 
 #include "DialogosArxeiwn.h"
+#include "DialogosEktypwshs.h"
 #include "Lejiko.h"
 #include "eggrafh.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
+#include <QUrl>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -78,6 +81,12 @@ EpimeleiaSeams EpimeleiaSeams::withDefaults() const
             return epilogh(dialogosArxeiwn(parent, EidosDialogou::Fakelos, fakelos));
         };
     }
+    if (!s.ektypwsh)
+        s.ektypwsh = dialogosEktypwshs;
+    if (!s.apouhkeyshPdf)
+        s.apouhkeyshPdf = dialogosPdf;
+    if (!s.anoigmaPdf)
+        s.anoigmaPdf = [](const QString& diadromh) { QDesktopServices::openUrl(QUrl::fromLocalFile(diadromh)); };
     if (!s.lejiko)
         s.lejiko = [] { return Lejiko::anoigma(); };
     if (!s.grafeas)

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class GrafeasArxeiwn;
 class Lejiko;
@@ -27,6 +28,17 @@ struct EpimeleiaSeams {
     std::function<QString(QWidget* parent, const QString& fakelos)> anoigmaArxeiou;
     std::function<QString(QWidget* parent, const QString& protash)> apouhkeyshWs;
     std::function<QString(QWidget* parent, const QString& fakelos)> epiloghFakelou;
+    // What to print: the word list, or a worksheet of that many questions;
+    // nothing for Cancel. lejeis: the lesson's words (a worksheet needs nine).
+    struct Ektypwsh {
+        bool fyllo = false;
+        int erwthseis = 10;
+    };
+    std::function<std::optional<Ektypwsh>(QWidget* parent, int lejeis)> ektypwsh;
+    // Where the PDF goes: the path chosen, or empty for Cancel.
+    std::function<QString(QWidget* parent, const QString& protash)> apouhkeyshPdf;
+    // Shows the PDF written (the desktop's viewer).
+    std::function<void(const QString& diadromh)> anoigmaPdf;
     // Writes the lesson files.
     std::shared_ptr<GrafeasArxeiwn> grafeas;
     // Opens the Greek dictionary (on a thread of its own); nothing without one.

@@ -5,8 +5,11 @@
 
 #include <QImageReader>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QShowEvent>
+
+#include <algorithm>
 
 int mikrynshGiaKouti(const QSize& full, const QSize& kouti)
 {
@@ -41,31 +44,61 @@ StartPicture::StartPicture(const QString& path, const QRect& twips, const QSize&
     setDesignGeometry(this, twips);
     setScaledContents(true);
     ratio_ = devicePixelRatioF();
-    const QSize box = expected - (size() - contentsRect().size());
-    decoding_ = std::async(kParallhlh, decode, path_, full_, box * ratio_);
+    // For the box it has now (a window nobody maximises keeps its normal
+    // size) and, where that needs another size, for the box expected.
+    const QSize frame = size() - contentsRect().size();
+    const QSize now = contentsRect().size() * ratio_, later = (expected - frame) * ratio_;
+    for (const QSize& box : {now, later}) {
+        const int shrink = mikrynshGiaKouti(full_, box);
+        if (std::none_of(decoding_.cbegin(), decoding_.cend(), [shrink](const auto& d) { return d.first == shrink; }))
+            decoding_.emplace_back(shrink, std::async(kParallhlh, decode, path_, full_, box));
+    }
 }
 
 void StartPicture::showEvent(QShowEvent* event)
 {
-    take();
+    fitBox();
     QLabel::showEvent(event);
 }
 
-void StartPicture::paintEvent(QPaintEvent* event)
+void StartPicture::paintEvent(QPaintEvent*)
 {
-    take();
-    const QSize box = contentsRect().size() * devicePixelRatioF();
-    if (devicePixelRatioF() != ratio_ || mikrynshGiaKouti(full_, box) != shrink_) {
-        ratio_ = devicePixelRatioF();
-        setPicture(decode(path_, full_, box));
-    }
-    QLabel::paintEvent(event);
+    fitBox();
+    // Drawn straight into the box: the label would first make a smoothly
+    // scaled copy of the whole picture, which at a large box costs the
+    // first frame more than the decoding.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(contentsRect(), pixmap());
 }
 
-void StartPicture::take()
+void StartPicture::fitBox()
 {
-    if (decoding_.valid())
-        setPicture(decoding_.get());
+    if (devicePixelRatioF() != ratio_) {
+        ratio_ = devicePixelRatioF();
+        decoding_.clear();
+        decoded_.clear();
+    }
+    const QSize box = contentsRect().size() * ratio_;
+    const int shrink = mikrynshGiaKouti(full_, box);
+    if (shrink == shrink_)
+        return;
+    // Only the decoding that fits is waited for; without threads the other
+    // one then never runs.
+    for (auto pending = decoding_.begin(); pending != decoding_.end(); ++pending) {
+        if (pending->first == shrink) {
+            decoded_.append(pending->second.get());
+            decoding_.erase(pending);
+            break;
+        }
+    }
+    const auto found = std::find_if(decoded_.cbegin(), decoded_.cend(), [shrink](const Decoded& d) { return d.shrink == shrink; });
+    if (found != decoded_.cend()) {
+        setPicture(*found);
+    } else {
+        decoded_.append(decode(path_, full_, box));
+        setPicture(decoded_.last());
+    }
 }
 
 void StartPicture::setPicture(const Decoded& decoded)

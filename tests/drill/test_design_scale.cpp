@@ -107,7 +107,10 @@ std::unique_ptr<QWidget> TestDesignScale::startWindow(QTemporaryDir& folder, Kat
 std::unique_ptr<DrillFixture> TestDesignScale::drillWindow()
 {
     auto d = std::make_unique<DrillFixture>();
-    d->writeLesson(rows(12, QStringLiteral("1")));
+    // The first word too long for its box at any size: drawn elided.
+    QStringList body = rows(12, QStringLiteral("1"));
+    body[0] = QStringLiteral("αλληλοσυμπληρούμενοςαλληλοσυμπληρούμενος,αλληλοσυμπληρούμενοςαλληλοσυμπληρούμενως,1,");
+    d->writeLesson(body);
     d->writeRules({QStringLiteral("1"), QStringLiteral("Ο κανόνας του τόνου στις λέξεις"),
                    QStringLiteral("ώρα, φωτιά"), QStringLiteral("Ψηφίο")});
     if (!d->load())
@@ -188,6 +191,21 @@ void TestDesignScale::windowsFillTheScreen()
             for (int i = 1; i < 9; ++i)
                 QCOMPARE(w->findChild<QLabel*>(stem + QString::number(i))->font().pointSizeF(),
                          w->findChild<QLabel*>(stem + QStringLiteral("0"))->font().pointSizeF());
+        }
+    }
+
+    // A word too long for its box drawn at the design's smallest size at
+    // the factor, elided; the others as large as they fit.
+    if (window == u"Form2") {
+        for (const char* name : {"Lejh_0", "lblLauosLejh_0", "Lejh_1", "lblLauosLejh_1"}) {
+            auto* word = w->findChild<EmphasisLabel*>(QString::fromLatin1(name));
+            QVERIFY(word);
+            const EmphasisLabel::Drawn drawn = word->drawnAs(word->text());
+            QCOMPARE(drawn.elided, QByteArray(name).endsWith('0') && !word->text().isEmpty());
+            if (drawn.elided)
+                QCOMPARE(drawn.font.pointSizeF(), 9 * f);
+            else
+                QCOMPARE(drawn.font.pointSizeF(), word->font().pointSizeF());
         }
     }
 

@@ -163,14 +163,14 @@ QRect EmphasisLabel::textRect() const
 }
 
 void EmphasisLabel::layOut(QTextDocument& document, const QString& text, const TextRanges& ranges,
-                           const QFont& font) const
+                           const QFont& font, bool oneLine) const
 {
     const QRect box = textRect();
     const auto setUp = [&](QTextDocument& d, const TextRanges& marked) {
         d.setDefaultFont(font);
         d.setDocumentMargin(0);
         QTextOption option(QStyle::visualAlignment(layoutDirection(), alignment() & Qt::AlignHorizontal_Mask));
-        option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+        option.setWrapMode(wordWrap() && !oneLine ? QTextOption::WordWrap : QTextOption::ManualWrap);
         option.setTextDirection(layoutDirection());
         d.setDefaultTextOption(option);
         d.setHtml(emphasisedRichText(text, marked));
@@ -230,7 +230,9 @@ void EmphasisLabel::paintEvent(QPaintEvent* event)
         ranges = elidedRanges(ranges, text(), drawn.text);
 
     QTextDocument document;
-    layOut(document, drawn.text, ranges, drawn.font);
+    // A fitted text is one line, measured so: the document's own measure
+    // may differ by a pixel and wrap it below the box.
+    layOut(document, drawn.text, ranges, drawn.font, fitted);
     QPointF origin = box.topLeft() + QPointF(0, lower);
     const qreal free = box.height() - document.size().height();
     if (alignment() & Qt::AlignBottom)

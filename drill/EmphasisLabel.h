@@ -54,7 +54,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void layOut(QTextDocument& document, const QString& text, const TextRanges& ranges, const QFont& font) const;
+    void layOut(QTextDocument& document, const QString& text, const TextRanges& ranges, const QFont& font,
+                bool oneLine = false) const;
 
     QString emphasisedText_; // the text that emphasis_ belongs to
     TextRanges emphasis_;

@@ -154,6 +154,17 @@ void DesignScale::placeLines(QWidget* control) const
     label->setMargin(scaledDown(lines[2].toInt(), factor_));
     // -1 is the label's own indent, which follows its font.
     label->setIndent(scaled(lines[3].toInt(), factor_));
+
+    // On a screen scaled by a fraction below one and a half a line of one
+    // pixel covers a device row or two only in part, and where a box's edge
+    // falls between device rows Qt clips its bottom or right line away
+    // (seen at 1.125, 1.25 and 1.375). The frame is drawn a pixel inside the
+    // box there. The design's own places fall on whole device rows.
+    if (label->frameShape() == QFrame::NoFrame)
+        return;
+    const qreal ratio = label->devicePixelRatioF();
+    const bool inside = !designSizeOnly() && ratio != std::floor(ratio) && label->lineWidth() * ratio < 1.5;
+    label->setFrameRect(inside ? label->rect().adjusted(0, 0, -1, -1) : label->rect());
 }
 
 // A frame's line and margin do not shrink below a pixel, and boxes are

@@ -194,6 +194,36 @@ void TestDesignScale::windowsFillTheScreen()
         }
     }
 
+    // Each framed label's frame closes on all four sides: on a screen
+    // scaled by a fraction a line of one pixel falls on one of two device
+    // rows, and must not be clipped away.
+    const QImage shot = w->grab().toImage();
+    const qreal dpr = shot.devicePixelRatio();
+    for (QLabel* label : w->findChildren<QLabel*>()) {
+        const QRect r = inWindow(label, w);
+        // Not those the rule panel covers.
+        if (label->frameShape() != QFrame::Box || !label->isVisible() || w->childAt(r.center()) != label)
+            continue;
+        const int left = int(std::floor(r.left() * dpr)), top = int(std::floor(r.top() * dpr));
+        const int right = int(std::ceil((r.right() + 1) * dpr)) - 1, bottom = int(std::ceil((r.bottom() + 1) * dpr)) - 1;
+        const QRgb line = label->palette().color(label->foregroundRole()).rgb();
+        const auto lineAt = [&](int x0, int y0, int dx, int dy) {
+            // Within the line's device pixels: its one pixel and the fraction beside it.
+            for (int k = 0; k <= int(std::ceil(dpr)); ++k) {
+                const int x = x0 + k * dx, y = y0 + k * dy;
+                if (shot.rect().contains(x, y) && (shot.pixel(x, y) | 0xFF000000) == (line | 0xFF000000))
+                    return true;
+            }
+            return false;
+        };
+        const int midX = (left + right) / 2, midY = (top + bottom) / 2;
+        const QString name = label->objectName();
+        QVERIFY2(lineAt(midX, top, 0, 1), qPrintable(name + QStringLiteral(" top")));
+        QVERIFY2(lineAt(midX, bottom, 0, -1), qPrintable(name + QStringLiteral(" bottom")));
+        QVERIFY2(lineAt(left, midY, 1, 0), qPrintable(name + QStringLiteral(" left")));
+        QVERIFY2(lineAt(right, midY, -1, 0), qPrintable(name + QStringLiteral(" right")));
+    }
+
     // A word too long for its box drawn at the design's smallest size at
     // the factor, elided; the others as large as they fit.
     if (window == u"Form2") {

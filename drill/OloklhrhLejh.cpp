@@ -1,5 +1,6 @@
 #include "OloklhrhLejh.h"
 
+#include "DesignScale.h"
 #include "EmphasisLabel.h"
 
 #include <QEvent>
@@ -11,7 +12,8 @@
 
 namespace {
 
-// Smaller than this a pupil would not read the word whole either.
+// Smaller than this a pupil would not read the word whole either (at the
+// design size; at the window's factor on screen).
 constexpr double kMikroterhGrammatoseira = 9;
 
 } // namespace
@@ -21,6 +23,17 @@ OloklhrhLejh::OloklhrhLejh(const std::array<QPushButton*, 9>& koumpia, const std
 {
     for (QPushButton* koumpi : koumpia_)
         koumpi->installEventFilter(this);
+    // The box is placed from the word's: it follows the window's layout.
+    if (const DesignScale* scale = DesignScale::of(koumpia_[0])) {
+        connect(scale, &DesignScale::laidOut, this, [this] {
+            if (!koutiOrato())
+                return;
+            for (int i = 0; i < int(koumpia_.size()); ++i) {
+                if (koumpia_[i]->hasFocus())
+                    deije(i);
+            }
+        });
+    }
 }
 
 QLabel* OloklhrhLejh::koutiOrato() const
@@ -79,7 +92,8 @@ void OloklhrhLejh::deije(int thesh)
     const int xwros = parathyro->width() - arxh.x() - 2;
     QFont font = lejh->font();
     auto platos = [&](const QFont& f) { return QFontMetrics(f, kouti_).horizontalAdvance(keimeno) + perithorio + 2; };
-    while (platos(font) > xwros && font.pointSizeF() - 0.25 >= kMikroterhGrammatoseira)
+    const double mikroterh = kMikroterhGrammatoseira * designFactor(lejh);
+    while (platos(font) > xwros && font.pointSizeF() - 0.25 >= mikroterh)
         font.setPointSizeF(font.pointSizeF() - 0.25);
     kouti_->setFont(font);
     kouti_->setWordWrap(platos(font) > xwros);

@@ -107,6 +107,7 @@ void DesignScale::relayout()
     fitFramedText();
     if (factor_ != before)
         emit factorChanged(factor_);
+    emit laidOut();
 }
 
 void DesignScale::place(QWidget* control) const

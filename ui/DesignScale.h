@@ -48,6 +48,9 @@ public:
 
 signals:
     void factorChanged(double factor);
+    // Every control has been placed again (the factor or only the window's
+    // size changed): what is placed from the controls follows them here.
+    void laidOut();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -145,8 +145,11 @@ void TestDesignScale::windowsFillTheScreen()
     } else {
         drill = drillWindow();
         w = drill ? drill->form.data() : nullptr;
-        if (w)
+        if (w) {
             w->showNormal();
+            // The elided word shown whole while its button has the focus.
+            drill->button(QStringLiteral("Command1"))->setFocus();
+        }
     }
     QVERIFY(w);
     w->resize(available);
@@ -201,8 +204,10 @@ void TestDesignScale::windowsFillTheScreen()
     const qreal dpr = shot.devicePixelRatio();
     for (QLabel* label : w->findChildren<QLabel*>()) {
         const QRect r = inWindow(label, w);
-        // Not those the rule panel covers.
-        if (label->frameShape() != QFrame::Box || !label->isVisible() || w->childAt(r.center()) != label)
+        // Not those the rule panel or the whole word's box covers.
+        const QLabel* whole = w->findChild<QLabel*>(QStringLiteral("OloklhrhLejh"));
+        if (label->frameShape() != QFrame::Box || !label->isVisible() || w->childAt(r.center()) != label
+            || label == whole || (whole && whole->isVisible() && whole->geometry().intersects(r)))
             continue;
         const int left = int(std::floor(r.left() * dpr)), top = int(std::floor(r.top() * dpr));
         const int right = int(std::ceil((r.right() + 1) * dpr)) - 1, bottom = int(std::ceil((r.bottom() + 1) * dpr)) - 1;
@@ -239,6 +244,17 @@ void TestDesignScale::windowsFillTheScreen()
         }
     }
 
+    // The whole word's box follows its word's box when the window is laid
+    // out again, inside the window.
+    if (window == u"Form2") {
+        auto* whole = w->findChild<QLabel*>(QStringLiteral("OloklhrhLejh"));
+        QVERIFY(whole && whole->isVisible());
+        const QRect word = inWindow(w->findChild<QLabel*>(QStringLiteral("Lejh_0")), w);
+        QCOMPARE(whole->geometry().topLeft(), word.topLeft());
+        QVERIFY2(w->rect().contains(whole->geometry()), qPrintable(describe(whole->geometry())));
+        QVERIFY(whole->height() >= word.height() && whole->font().pointSizeF() >= 9 * f - 0.25);
+    }
+
     // Siblings overlap where the design has them overlap, and only there
     // (an overlap of a pixel or less in the design may round away).
     for (QWidget* a : controls) {
@@ -260,7 +276,7 @@ void TestDesignScale::windowsFillTheScreen()
     // times as tall, where nothing is cut off below (the text stands at the
     // top of its box).
     for (QLabel* label : w->findChildren<QLabel*>()) {
-        if (label->frameShape() != QFrame::Box)
+        if (label->frameShape() != QFrame::Box || !label->property("designTwips").isValid())
             continue;
         QStringList texts{QStringLiteral("Ώρα ψηφίο"), QStringLiteral("Ϊΰ"), QStringLiteral("ρυζόγαλο"),
                           QStringLiteral("10")};

@@ -119,8 +119,10 @@ bool Epimeleia::anoigma(const QString& diadromh)
     stoiba_->clear();
     kwdKatharo_ = mathima_.kwdTajhs;
     ypologismosXrhsewn();
-    shmeiwseis << problhmataArxeiou(mathima_.arxeioTajhs, bytes, mathima_);
-    deixeShmeiwseis(shmeiwseis, bytes);
+    const QStringList arxeiou = problhmataArxeiou(mathima_.arxeioTajhs, bytes, mathima_);
+    shmeiwseis << arxeiou;
+    // Reading one row a line is offered only where the drill's reading went wrong.
+    deixeShmeiwseis(shmeiwseis, arxeiou.isEmpty() ? QByteArray() : bytes);
     // The table shows first; the problems follow after the pause.
     problhmata_.clear();
     modeloProblhmatwn_->orise(nullptr);

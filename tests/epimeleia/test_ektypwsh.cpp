@@ -162,8 +162,7 @@ void TestEktypwsh::worksheetText()
     QTemporaryDir dir;
     Mathima m;
     gemise(m, 12);
-    RologiTyxaia tyxaia;
-    tyxaia.spora();
+    SkriptoTyxaia tyxaia(times(300));
     const auto erwthseis = moirasmaFyllou(m, 6, tyxaia);
     QVERIFY(erwthseis);
     const QByteArray pdf = pdfFyllou(m, *erwthseis);

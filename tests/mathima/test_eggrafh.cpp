@@ -118,6 +118,7 @@ private slots:
     void saveErrorsSayWhatHappened();
     void stoppedBetweenTheTwoFiles_data();
     void stoppedBetweenTheTwoFiles();
+    void secondRenameFailsSaysWhatWasSaved();
 };
 
 void TestEggrafh::exactBytes()
@@ -556,6 +557,34 @@ void TestEggrafh::stoppedBetweenTheTwoFiles()
              kanonesMeta >= kanonesPrin ? QStringLiteral("kanones.txt") : QStringLiteral("Τάξη Α.txt"));
     QCOMPARE(diabase(periexomeno(tajh)).pinakas.size(), 3);
     QCOMPARE(diabaseKanones(periexomeno(dir.filePath("kanones.txt"))).size(), kanonesMeta + 1);
+}
+
+// The class file cannot replace its old version once the rules have replaced
+// theirs (it was locked in between): the error says which file was saved,
+// and the folder holds the old class file with the new rules.
+void TestEggrafh::secondRenameFailsSaysWhatWasSaved()
+{
+    QTemporaryDir dir;
+    const QString tajh = dir.filePath("Τάξη Α.txt");
+    const QString kanones = dir.filePath("kanones.txt");
+    QVERIFY(grapse(kanones, "1\r\nκ\r\nπ\r\n\r\n"));
+    QVERIFY(grapse(tajh, "old\r\n"));
+    bool kleidwuhke = false;
+    SaveFileGrafeas grafeas([&](const QString& diadromh) {
+        if (QFileInfo(diadromh).fileName() == u"kanones.txt")
+            kleidwuhke = entolh({"chattr", "+i", tajh});
+    });
+    const auto xekleidwma = qScopeGuard([&] { entolh({"chattr", "-i", tajh}); });
+    QString error;
+    const bool egrapse = grafeas.grapse({{kanones, "2\r\nκ\r\nπ\r\n\r\nκ2\r\nπ2\r\n\r\n"}, {tajh, "new\r\n"}}, &error);
+    if (!kleidwuhke)
+        QSKIP("chattr +i is not available here (it needs root and a file system with the flag)");
+    QVERIFY(!egrapse);
+    QVERIFY2(error.startsWith(QStringLiteral("Το «Τάξη Α.txt» δεν αποθηκεύτηκε: το αρχείο είναι μόνο για ανάγνωση")),
+             qPrintable(error));
+    QVERIFY2(error.endsWith(QStringLiteral("Το «kanones.txt» είχε ήδη αποθηκευτεί.")), qPrintable(error));
+    QCOMPARE(periexomeno(tajh), QByteArray("old\r\n"));
+    QVERIFY(periexomeno(kanones).startsWith("2\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestEggrafh)

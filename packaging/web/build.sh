@@ -125,8 +125,15 @@ if [ -n "$LESSONS" ]; then
     echo "== the checker on $LESSONS"
     cmake -S . -B "$BUILD_DIR/host" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$BUILD_DIR/host" --parallel "$JOBS" --target vres-to-lathos-elegxos >/dev/null
+    # Every folder the page will hold lessons of: the checker reads a folder's classes with its rules.
+    mapfile -d '' lesson_dirs < <(find "$LESSONS" -type f \( -name 'Τάξη*.txt' -o -name 'kanones.txt' \) \
+        -printf '%h\0' | sort -zu)
+    if [ ${#lesson_dirs[@]} -eq 0 ]; then
+        echo "$0: no class files or kanones.txt in $LESSONS" >&2
+        exit 1
+    fi
     status=0
-    "$BUILD_DIR/host/elegxos/vres-to-lathos-elegxos" "$LESSONS" || status=$?
+    "$BUILD_DIR/host/elegxos/vres-to-lathos-elegxos" "${lesson_dirs[@]}" || status=$?
     if [ "$status" != 0 ]; then
         echo "$0: the lessons in $LESSONS have errors (ΣΦΑΛΜΑ above): the page is not built" >&2
         exit 1

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -201,14 +202,64 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vres_plhktrologio(int kwdikos)
     }
 }
 
+EM_JS(void, vres_pedio_thesh, (int x, int y, int w, int h), {
+    var pedio = document.getElementById('vres-pedio');
+    var canvas = document.getElementById('qtcanvas');
+    if (!pedio || !canvas || pedio.style.display === 'none')
+        return;
+    var rect = canvas.getBoundingClientRect();
+    pedio.style.left = (rect.left + x) + 'px';
+    pedio.style.top = (rect.top + y) + 'px';
+    pedio.style.width = w + 'px';
+    pedio.style.height = h + 'px';
+});
+
+namespace {
+
+// Keeps the page's text input over the field while the field's window moves
+// or is laid out again (the page resized, a tablet turned).
+class ThesiPediou final : public QObject {
+public:
+    using QObject::QObject;
+    QPointer<QLineEdit> pedio;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (pedio && (type == QEvent::Move || type == QEvent::Resize)
+            && (watched == pedio || watched == pedio->window())) {
+            // After the layout the event starts.
+            QMetaObject::invokeMethod(this, [this] {
+                if (!pedio || !pedio->hasFocus())
+                    return;
+                const QPoint p = pedio->mapToGlobal(QPoint(0, 0));
+                vres_pedio_thesh(p.x(), p.y(), pedio->width(), pedio->height());
+            }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 void pedioGiaPlhktrologio()
 {
-    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+    auto* thesh = new ThesiPediou(qApp);
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [thesh](QWidget*, QWidget* now) {
+        if (thesh->pedio) {
+            thesh->pedio->removeEventFilter(thesh);
+            thesh->pedio->window()->removeEventFilter(thesh);
+        }
         auto* pedio = qobject_cast<QLineEdit*>(now);
         if (!pedio || pedio->isReadOnly()) {
+            thesh->pedio = nullptr;
             vres_pedio_kleisimo();
             return;
         }
+        thesh->pedio = pedio;
+        pedio->installEventFilter(thesh);
+        pedio->window()->installEventFilter(thesh);
         const QPoint p = pedio->mapToGlobal(QPoint(0, 0));
         vres_pedio_anoigma(p.x(), p.y(), pedio->width(), pedio->height(), pedio->text().toUtf8().constData());
     });

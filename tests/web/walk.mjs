@@ -112,6 +112,26 @@ try {
     await p.tap(await p.control('cmdOk'));
     let field = await p.until('the limit prompt', limitField);
     await p.shot('limit-prompt');
+    // The prompt dragged by its title bar: the page's text input follows the field.
+    const dialog = (await p.controls()).find((c) => c.class === 'QInputDialog');
+    await tab.mouse.move(dialog.x + 100, dialog.y - 10);
+    await tab.mouse.down();
+    await tab.mouse.move(dialog.x + 20, dialog.y + 70, { steps: 5 });
+    await tab.mouse.up();
+    field = await p.until('the limit field moved with its prompt', (c) => {
+        const f = limitField(c);
+        return f && (f.x !== field.x || f.y !== field.y) && f;
+    });
+    const inputRect = () => tab.evaluate(() => {
+        const r = document.getElementById('vres-pedio').getBoundingClientRect();
+        return [r.x, r.y, r.width, r.height];
+    });
+    let input = await inputRect();
+    for (let i = 0; i < 40 && input.join() !== [field.x, field.y, field.w, field.h].join(); ++i) {
+        await sleep(50);
+        input = await inputRect();
+    }
+    assert.deepEqual(input, [field.x, field.y, field.w, field.h], 'the page\'s text input over the moved field');
     await p.tap(field);
     assert.equal(await tab.evaluate(() => document.activeElement && document.activeElement.id), 'vres-pedio',
         'a tap on the limit field gives the focus to a text input of the page');

@@ -113,8 +113,10 @@ private slots:
     void initTestCase()
     {
         QApplication::installTranslator(new EllhnikaQt(this));
-        if (!meErgaleia() && qEnvironmentVariableIsSet("CI"))
+#ifndef Q_OS_WIN // under Wine the host's poppler tools are out of reach
+        if (!meErgaleia() && qEnvironmentVariable("CI") == QLatin1String("true"))
             QFAIL("pdftotext and pdfinfo (poppler-utils) are needed");
+#endif
     }
     void worksheetDealsAsTheDrill();
     void worksheetText();

@@ -54,3 +54,11 @@ done
 # The Windows icon: the same sizes in one .ico (32-bit bitmaps, the 256-pixel one as PNG).
 convert icon/vres-to-lathos-{16,24,32,48,64,128,256}.png icon/vres-to-lathos.ico
 echo "icon/vres-to-lathos.ico  16 to 256"
+
+# The lesson editor's icon: the window's 64-pixel PNG and the Windows icon.
+for size in 16 24 32 48 64 128 256; do
+    rsvg-convert -w "$size" -h "$size" -o "$tmp/epimeleia-$size.png" icon/vres-to-lathos-epimeleia.svg
+done
+cp "$tmp/epimeleia-64.png" icon/vres-to-lathos-epimeleia-64.png
+convert "$tmp"/epimeleia-{16,24,32,48,64,128,256}.png icon/vres-to-lathos-epimeleia.ico
+echo "icon/vres-to-lathos-epimeleia.ico  16 to 256, icon/vres-to-lathos-epimeleia-64.png"

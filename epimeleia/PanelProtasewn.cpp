@@ -161,9 +161,13 @@ void PanelProtasewn::deixe(int grammh)
     } else {
         lblLejiko->setStyleSheet(QString());
         lblLejiko->setForegroundRole(QPalette::PlaceholderText);
+        // A build without hunspell (the Windows one) has no dictionary to install.
         lblLejiko->setText(fortwnetai_ ? QStringLiteral("Το ελληνικό λεξικό φορτώνεται…")
-                                       : QStringLiteral("Χωρίς ελληνικό λεξικό (hunspell-el) οι προτάσεις δεν "
-                                                        "ελέγχονται για ομόηχες λέξεις."));
+                               : Lejiko::yposthrizetai()
+                               ? QStringLiteral("Χωρίς ελληνικό λεξικό (hunspell-el) οι προτάσεις δεν "
+                                                "ελέγχονται για ομόηχες λέξεις.")
+                               : QStringLiteral("Αυτή η έκδοση δεν έχει ελληνικό λεξικό: οι προτάσεις δεν "
+                                                "ελέγχονται για ομόηχες λέξεις."));
         lblLejiko->setVisible(true);
     }
 }

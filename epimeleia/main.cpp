@@ -41,7 +41,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("vres-to-lathos-epimeleia"));
     const NoSettingsLeft noSettings;
     QApplication::setDesktopFileName(QStringLiteral("gr.vrestolathos.VresToLathos.Epimeleia"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/eikones/icon/vres-to-lathos-64.png")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/eikones/icon/vres-to-lathos-epimeleia-64.png")));
 
     // Started where no class files are (the Start menu, the desktop's
     // menu), the editor opens on the teacher's own folder in Documents,

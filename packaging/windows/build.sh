@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Cross-builds the programs for 64-bit Windows (MinGW-w64, static Qt) into build-windows/ and leaves in
-# build-windows/dist/ the installer vres-to-lathos-<version>-setup.exe and the portable
-# vres-to-lathos-<version>-windows.zip. Run from anywhere; installs the Debian packages it needs.
+# build-windows/dist/ the installer vres-to-lathos-<version>-setup.exe, the portable
+# vres-to-lathos-<version>-windows.zip and the source of the commit built,
+# vres-to-lathos-<version>-source.tar.gz. Run from anywhere; installs the Debian packages it needs.
 #
-#   packaging/windows/build.sh [--qt-archive FILE | --qt-prefix DIR | --build-qt] [--test]
+#   packaging/windows/build.sh [--qt-archive FILE | --qt-prefix DIR | --build-qt] [--sign CERT KEY] [--test]
 #
 #   --qt-archive FILE  a Qt for MinGW archive made by build-qt.sh (also QT_ARCHIVE=FILE); without any of
 #                      the three, ../shared/windows/qt6-mingw64-static.tar.xz when it is there
@@ -11,13 +12,19 @@
 #   --build-qt         Qt built from Debian's source by build-qt.sh into build-windows/qt6-mingw64-static
 #                      (about 7 min at 8 jobs, 25 min on 2 cores), once; again only when Debian's
 #                      qt6-base-dev changes. Also what happens with none of the three and no archive.
-#   --test             then runs the test suite under Wine and checks the installer under Wine
-#                      (check-install.sh)
+#   --sign CERT KEY    signs the programs, the uninstaller and the installer with osslsigncode: CERT the
+#                      code-signing certificate with its chain (PEM), KEY its private key (also
+#                      SIGN_CERT=, SIGN_KEY=; SIGN_PASSWORD= for an encrypted key, SIGN_TIMESTAMP=URL
+#                      for an RFC 3161 time-stamping server, which keeps the signature valid after the
+#                      certificate expires)
+#   --test             then runs the test suite under Wine, checks the installer under Wine
+#                      (check-install.sh) and the signing with a certificate made for it
+#                      (check-sign.sh)
 #   BUILD_DIR=build-windows  JOBS=$(nproc)
 # Relative paths are taken from the folder it is started in; BUILD_DIR's default is in the project.
 set -euo pipefail
 usage() {
-    echo "usage: $0 [--qt-archive FILE | --qt-prefix DIR | --build-qt] [--test]" >&2
+    echo "usage: $0 [--qt-archive FILE | --qt-prefix DIR | --build-qt] [--sign CERT KEY] [--test]" >&2
     exit 2
 }
 QT_ARCHIVE=${QT_ARCHIVE:-}
@@ -29,6 +36,7 @@ while [ $# -gt 0 ]; do
         --qt-archive) [ $# -ge 2 ] && [ -n "$2" ] || usage; QT_ARCHIVE=$2; shift 2 ;;
         --qt-prefix) [ $# -ge 2 ] && [ -n "$2" ] || usage; QT_PREFIX=$2; shift 2 ;;
         --build-qt) build_qt=1; shift ;;
+        --sign) [ $# -ge 3 ] && [ -n "$2" ] && [ -n "$3" ] || usage; SIGN_CERT=$2; SIGN_KEY=$3; shift 3 ;;
         --test) run_tests=1; shift ;;
         *) usage ;;
     esac
@@ -39,6 +47,15 @@ qt_sources=$build_qt
 if [ "$qt_sources" -gt 1 ]; then
     echo "$0: --qt-archive, --qt-prefix and --build-qt each name where Qt comes from; give one" >&2
     usage
+fi
+SIGN_CERT=${SIGN_CERT:-}
+SIGN_KEY=${SIGN_KEY:-}
+if [ -n "$SIGN_CERT$SIGN_KEY" ]; then
+    for f in "$SIGN_CERT" "$SIGN_KEY"; do
+        [ -n "$f" ] && [ -f "$f" ] || { echo "$0: signing needs a certificate and a key; no file «$f»" >&2; exit 1; }
+    done
+    SIGN_CERT=$(realpath "$SIGN_CERT") SIGN_KEY=$(realpath "$SIGN_KEY")
+    export SIGN_CERT SIGN_KEY
 fi
 QT_ARCHIVE=${QT_ARCHIVE:+$(realpath -m "$QT_ARCHIVE")}
 QT_PREFIX=${QT_PREFIX:+$(realpath -m "$QT_PREFIX")}
@@ -64,7 +81,7 @@ fi
 
 source scripts/deps.sh
 ensure_packages cmake ninja-build python3 qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix \
-    nsis wine wine64 fonts-dejavu-core fonts-liberation
+    nsis wine wine64 fonts-dejavu-core fonts-liberation imagemagick osslsigncode openssl
 mkdir -p "$BUILD_DIR"
 
 # Qt for MinGW: given, or unpacked from an archive, or built from source; the last two into the build
@@ -125,13 +142,29 @@ stage=$BUILD_DIR/stage
 dist=$BUILD_DIR/dist
 rm -rf "$stage" && mkdir -p "$dist"
 cmake --install "$BUILD_DIR" --prefix "$stage" --component windows >/dev/null
+# The notices of the parts linked in, the installer's own texts and side picture.
+qt_version=$(sed -n 's/^set(PACKAGE_VERSION "\(.*\)")$/\1/p' "$QT_PREFIX/lib/cmake/Qt6/Qt6ConfigVersionImpl.cmake")
+python3 packaging/windows/notices.py "$stage/NOTICES.txt" "${qt_version:-6}"
+python3 packaging/windows/nsis-texts.py "$PWD" "$BUILD_DIR/nsis-texts"
+convert assets/arxikh.jpg -crop 493x944+425+0 +repage -resize '164x314!' -type TrueColor "BMP3:$BUILD_DIR/side.bmp"
+if [ -n "$SIGN_CERT" ]; then
+    echo "== signing with $SIGN_CERT${SIGN_TIMESTAMP:+, time-stamped by $SIGN_TIMESTAMP}"
+    packaging/windows/sign.sh "$stage"/*.exe
+fi
 setup=$dist/vres-to-lathos-$version-setup.exe
 zip=$dist/vres-to-lathos-$version-windows.zip
 rm -f "$setup" "$zip"
 python3 packaging/windows/pack.py "$stage" "$BUILD_DIR" "$zip"
-makensis -V2 -INPUTCHARSET UTF8 "-DSOURCE=$PWD" "-DBUILD=$BUILD_DIR" "-DOUTFILE=$setup" packaging/windows/installer.nsi
+makensis -V2 -INPUTCHARSET UTF8 "-DSOURCE=$PWD" "-DBUILD=$BUILD_DIR" "-DOUTFILE=$setup" \
+    ${SIGN_CERT:+-DSIGN} packaging/windows/installer.nsi
+# The source of the commit built, beside the packages that come from it.
+source_archive=$dist/vres-to-lathos-$version-source.tar.gz
+rm -f "$source_archive"
+if git rev-parse --verify -q HEAD >/dev/null 2>&1; then
+    git archive --format=tar.gz --prefix="vres-to-lathos-$version/" -o "$source_archive" HEAD
+fi
 echo "== Windows packages"
-ls -l "$setup" "$zip"
+ls -l "$setup" "$zip"; [ ! -f "$source_archive" ] || ls -l "$source_archive"
 
 if [ "$run_tests" = 1 ]; then
     if [ -z "$WINE" ]; then
@@ -152,4 +185,12 @@ if [ "$run_tests" = 1 ]; then
     trap - EXIT
     echo "== installer under Wine"
     WINE=$WINE packaging/windows/check-install.sh "$setup" "$stage" "$BUILD_DIR/check-install" "$zip"
+    echo "== signing, with a certificate made for the check"
+    packaging/windows/check-sign.sh "$BUILD_DIR/check-sign" "$setup" "$stage/vres-to-lathos.exe"
+    if [ -n "$SIGN_CERT" ]; then
+        for f in "$setup" "$stage"/*.exe; do
+            osslsigncode verify -CAfile "$SIGN_CERT" -in "$f" >/dev/null || { echo "$f: its signature does not verify" >&2; exit 1; }
+        done
+        echo "the packages' signatures verify against $SIGN_CERT"
+    fi
 fi

@@ -19,7 +19,7 @@ zip=${4:-}
 WINE=${WINE:-/usr/lib/wine/wine64}
 WINESERVER=$(dirname "$WINE")/wineserver
 [ -x "$WINESERVER" ] || WINESERVER=$(command -v wineserver)
-ensure_packages xvfb xauth xdotool x11-utils imagemagick python3 pulseaudio pulseaudio-utils
+ensure_packages xvfb xauth xdotool x11-utils imagemagick python3 pulseaudio pulseaudio-utils locales
 
 product="Βρες το λάθος"
 folder="Vres to lathos"   # the installation's folder in Program Files
@@ -39,6 +39,18 @@ drive_c=$WINEPREFIX/drive_c
 snapshot() { (cd "$drive_c" && find "Program Files" ProgramData users/Public | sort) >"$1"; }
 snapshot "$work/before.txt"
 
+# Wine 8 says it is Windows 7 (6.1.7601), where the programs would not start: the installer refuses
+# it, with exit code 3, and installs nothing. Then Windows 10.
+status=0
+timeout 300 "$WINE" "$setup" /S >>"$work/wine.log" 2>&1 || status=$?
+[ "$status" = 3 ] || fail "the installer did not refuse Windows 7 (exit code $status)"
+settle
+snapshot "$work/refused.txt"
+diff -u "$work/before.txt" "$work/refused.txt" || fail "the installer refused Windows 7 but left something"
+echo "Windows 7: refused, nothing installed"
+timeout 120 "$WINE" winecfg -v win10 >>"$work/wine.log" 2>&1 || fail "winecfg could not set Windows 10"
+settle
+
 timeout 300 "$WINE" "$setup" /S >>"$work/wine.log" 2>&1 || fail "the silent install failed"
 settle
 inst="$drive_c/Program Files/$folder"
@@ -53,6 +65,28 @@ done <"$work/stage.txt"
 grep -qF '[Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\vres-to-lathos]' "$WINEPREFIX/system.reg" \
     || fail "no uninstall entry in the registry"
 echo "installed: $(wc -l <"$work/installed.txt") files and the uninstaller, uninstall entry present"
+for licence in COPYING.txt NOTICES.txt; do
+    [ -s "$inst/$licence" ] || fail "no $licence installed"
+done
+grep -q "GNU GENERAL PUBLIC LICENSE" "$inst/COPYING.txt" || fail "COPYING.txt holds no GPL"
+for part in "Qt " "src/3rdparty/zlib" "src/3rdparty/freetype" "winpthreads" "GCC Runtime Library Exception" \
+    "GNU LESSER GENERAL PUBLIC LICENSE"; do
+    grep -q "$part" "$inst/NOTICES.txt" || fail "NOTICES.txt says nothing of $part"
+done
+# Each program's manifest, once: as the user who starts it, Windows 10 and 11, per-monitor DPI (v2),
+# long paths.
+for program in "$inst"/*.exe; do
+    [ "$(basename "$program")" = uninstall.exe ] && continue
+    [ "$(grep -a -c '<assemblyIdentity' "$program")" = 1 ] || fail "$(basename "$program"): not one manifest"
+    for setting in 'level="asInvoker"' '{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}' '>PerMonitorV2<' '<longPathAware[^>]*>true<'; do
+        grep -a -q "$setting" "$program" || fail "$(basename "$program"): its manifest lacks $setting"
+    done
+done
+echo "licences: COPYING.txt, NOTICES.txt; manifests in every program"
+desktop_lnk="$drive_c/users/Public/Desktop/$product.lnk"
+[ -f "$desktop_lnk" ] || fail "no desktop shortcut"
+python3 packaging/windows/lnk.py "$desktop_lnk" "C:\\Program Files\\$folder\\vres-to-lathos.exe" \
+    "C:\\Program Files\\$folder\\lessons" || fail "the desktop shortcut"
 
 # Each Start-menu entry runs its program from the installed folder, in the installed lessons.
 menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$product"
@@ -76,6 +110,21 @@ timeout 120 "$WINE" "C:\\Program Files\\$folder\\vres-to-lathos-elegxos.exe" "C:
     </dev/null >"$work/elegxos.txt" 2>&1 || fail "the checker reports errors in the installed lessons: $(cat "$work/elegxos.txt")"
 grep -q "Σύνοψη" "$work/elegxos.txt" || fail "the checker printed no report"
 echo "checker: $(grep -c '^Σύνοψη' "$work/elegxos.txt") files checked, no errors"
+# The checker in cmd with the Greek OEM code page (737), on a terminal (Wine's console then writes to
+# it in the Greek UTF-8 locale, made for the check): the report in Greek letters, paths with "\".
+mkdir -p "$work/locale"
+localedef -i el_GR -f UTF-8 "$work/locale/el_GR.UTF-8" 2>>"$work/wine.log" || true
+printf 'chcp 737\r\n"C:\\Program Files\\%s\\vres-to-lathos-elegxos.exe" "C:\\Program Files\\%s\\lessons"\r\n' \
+    "$folder" "$folder" >"$drive_c/elegxos-737.bat"
+LOCPATH=$work/locale LANG=el_GR.UTF-8 timeout 120 script -qec "'$WINE' cmd /c C:\\\\elegxos-737.bat" /dev/null \
+    </dev/null >"$work/console.txt" 2>&1 || true
+rm -f "$drive_c/elegxos-737.bat"
+settle
+sed 's/\x1b\[[^a-zA-Z]*[a-zA-Z]//g' "$work/console.txt" | tr -d '\r' >"$work/console-plain.txt"
+grep -q "^Active code page: 737" "$work/console-plain.txt" || fail "cmd did not take code page 737: $(head -c 400 "$work/console-plain.txt")"
+grep -qF "Αρχείο τάξης: C:\\Program Files\\$folder\\lessons\\Τάξη Α.txt" "$work/console-plain.txt" \
+    || fail "the checker's report in a console with code page 737 is not Greek: $(grep -a -m3 'Program Files' "$work/console-plain.txt")"
+echo "checker in cmd, code page 737: the report in Greek, paths with \\"
 # Wine's desktop process, started without a display so far, must be gone before the program runs on one.
 settle
 
@@ -183,6 +232,8 @@ settle
 snapshot "$work/after.txt"
 diff -u "$work/before.txt" "$work/after.txt" || fail "the uninstaller left something behind"
 if grep -qF 'Uninstall\\vres-to-lathos]' "$WINEPREFIX/system.reg"; then fail "the uninstall entry is still there"; fi
+leftovers=$(find "$drive_c/users" "$drive_c/windows/temp" -maxdepth 4 -name '~nsu*' 2>/dev/null || true)
+[ -z "$leftovers" ] || fail "the uninstaller left in %TEMP%: $leftovers"
 if [ -f "$work/documents.txt" ]; then
     (cd "$documents" && find . -type f | sort) | cmp -s - "$work/documents.txt" \
         || fail "the uninstaller touched the teacher's folder in Documents"

@@ -10,6 +10,8 @@ RequestExecutionLevel admin
 
 !include "${BUILD}/installer-defines.nsh"
 !include MUI2.nsh
+!include WinVer.nsh
+!include FileFunc.nsh
 
 !define PRODUCT "Βρες το λάθος"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\vres-to-lathos"
@@ -17,6 +19,11 @@ RequestExecutionLevel admin
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
+; build.sh --sign: the uninstaller and the installer are signed as they are written.
+!ifdef SIGN
+    !uninstfinalize '"${SOURCE}/packaging/windows/sign.sh" "%1"'
+    !finalize '"${SOURCE}/packaging/windows/sign.sh" "%1"'
+!endif
 ; In Latin letters: Wine resolves a shortcut by its ANSI path, which loses Greek letters outside a Greek
 ; code page.
 !define FOLDER "Vres to lathos"
@@ -39,19 +46,26 @@ VIAddVersionKey /LANG=1032 "LegalCopyright" "© 2026 Η ομάδα του «${PR
     !define MAZI "τα δείγματα μαθημάτων και τον έλεγχο των αρχείων μαθημάτων"
 !endif
 !define MUI_WELCOMEPAGE_TEXT "Θα εγκατασταθεί το «${PRODUCT}» ${VERSION}, μια άσκηση ορθογραφίας για τους μαθητές του Δημοτικού, μαζί με ${MAZI}.$\r$\n$\r$\nΠατήστε «Επόμενο» για να συνεχίσετε."
-!define MUI_FINISHPAGE_TEXT "Το «${PRODUCT}» εγκαταστάθηκε. Θα το βρείτε στο μενού «Έναρξη», στον φάκελο «${PRODUCT}».$\r$\n$\r$\nΤα δείγματα μαθημάτων είναι στον φάκελο «lessons» της εγκατάστασης."
+!define MUI_FINISHPAGE_TEXT "Το «${PRODUCT}» εγκαταστάθηκε. Θα το βρείτε στο μενού «Έναρξη», στον φάκελο «${PRODUCT}».$\r$\n$\r$\nΤα δείγματα μαθημάτων είναι στον φάκελο «lessons» της εγκατάστασης, μόνο για ανάγνωση· η «Επιμέλεια μαθημάτων» φτιάχνει για κάθε δάσκαλο τον φάκελο «Έγγραφα\Βρες το λάθος» με αντίγραφά τους, που μπορεί να αλλάξει."
+; The side picture of the first and last pages (164 × 314), made by build.sh from the start picture.
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${BUILD}/side.bmp"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${BUILD}/side.bmp"
+; The GPL asks for no acceptance: the page only shows it.
+!define MUI_LICENSEPAGE_TEXT_TOP "Η άδεια του προγράμματος:"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "Δεν χρειάζεται να αποδεχτείτε την άδεια για να εγκαταστήσετε ή να χρησιμοποιήσετε το πρόγραμμα. Πατήστε «Επόμενο» για να συνεχίσετε."
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!define MUI_COMPONENTSPAGE_TEXT_TOP "Διαλέξτε αν θα μπει και συντόμευση στην επιφάνεια εργασίας. Πατήστε «Επόμενο» για να συνεχίσετε."
 !insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${BUILD}/nsis-texts/adeia.txt"
+!insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
-!insertmacro MUI_LANGUAGE "Greek"
+; NSIS's own Greek strings, with the project's quotes «…» (nsis-texts.py).
+!insertmacro MUI_LANGUAGEEX "${BUILD}/nsis-texts" "Greek"
 
-Function .onInit
-    SetRegView 64
-    SetShellVarContext all
-FunctionEnd
 
 Function un.onInit
     SetRegView 64
@@ -67,7 +81,8 @@ FunctionEnd
         SW_SHOWNORMAL "" "${DESCRIPTION}"
 !macroend
 
-Section "${PRODUCT}"
+Section "${PRODUCT}" SEC_MAIN
+    SectionIn RO
     SetOutPath "$INSTDIR"
     !include "${BUILD}/installer-files.nsh"
     WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -91,9 +106,42 @@ Section "${PRODUCT}"
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" ${INSTALLED_KB}
 SectionEnd
 
+; For all users, like the Start-menu entries: the drill, which pupils start.
+Section "Επιφάνεια εργασίας" SEC_DESKTOP
+    SetOutPath "$INSTDIR\lessons"
+    CreateShortcut "$DESKTOP\${PRODUCT}.lnk" "$INSTDIR\vres-to-lathos.exe" "" "$INSTDIR\vres-to-lathos.exe" 0 \
+        SW_SHOWNORMAL "" "Άσκηση ορθογραφίας: βρες τη λέξη που είναι γραμμένη λάθος"
+    SetOutPath "$INSTDIR"
+SectionEnd
+
+!insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
+    !insertmacro MUI_DESCRIPTION_TEXT ${SEC_MAIN} "Η άσκηση, ${MAZI}."
+    !insertmacro MUI_DESCRIPTION_TEXT ${SEC_DESKTOP} "Συντόμευση της άσκησης στην επιφάνεια εργασίας όλων των χρηστών."
+!insertmacro MUI_FUNCTION_DESCRIPTION_END
+
+; The programs use functions of Windows 10 1607 (build 14393) and later: on an earlier Windows they
+; would install and then not start. /NODESKTOP leaves the desktop shortcut out of a silent install.
+Function .onInit
+    SetRegView 64
+    SetShellVarContext all
+    ${IfNot} ${AtLeastWin10}
+    ${OrIfNot} ${AtLeastBuild} 14393
+        MessageBox MB_OK|MB_ICONSTOP "Το «${PRODUCT}» χρειάζεται Windows 10 (έκδοση 1607 ή νεότερη) ή Windows 11. Σε αυτόν τον υπολογιστή τα προγράμματά του δεν θα ξεκινούσαν, γι' αυτό δεν εγκαθίστανται." /SD IDOK
+        SetErrorLevel 3
+        Quit
+    ${EndIf}
+    ${GetParameters} $0
+    ClearErrors
+    ${GetOptions} $0 "/NODESKTOP" $1
+    ${IfNot} ${Errors}
+        SectionSetFlags ${SEC_DESKTOP} 0
+    ${EndIf}
+FunctionEnd
+
 ; Removes what the installer put there, file by file: a folder the teacher chose for the installation
 ; may hold other files, and those stay.
 Section "Uninstall"
+    Delete "$DESKTOP\${PRODUCT}.lnk"
     Delete "$SMPROGRAMS\${PRODUCT}\${PRODUCT}.lnk"
     Delete "$SMPROGRAMS\${PRODUCT}\Επιμέλεια μαθημάτων.lnk"
     RMDir "$SMPROGRAMS\${PRODUCT}"
@@ -101,4 +149,23 @@ Section "Uninstall"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
+    IfSilent 0 +2
+        Call un.Katharisma
 SectionEnd
+
+; The uninstaller runs from a copy of itself in a folder of %TEMP%, which Windows would remove only at
+; the next start: a hidden command removes that folder three seconds after this copy has ended (at
+; the end of the section when silent, else when its window closes).
+Function un.Katharisma
+    ; Named from its parent folder, as "~nsu1.tmp" needs no quotes, which cmd /c may strip.
+    ${If} "$EXEDIR" != "$INSTDIR"
+        ${GetParent} "$EXEDIR" $R0
+        ${GetFileName} "$EXEDIR" $R1
+        SetOutPath "$R0"
+        ExecShell "" "$SYSDIR\cmd.exe" '/d /c ping -n 4 127.0.0.1 >nul & rd /s /q $R1' SW_HIDE
+    ${EndIf}
+FunctionEnd
+
+Function un.onGUIEnd
+    Call un.Katharisma
+FunctionEnd

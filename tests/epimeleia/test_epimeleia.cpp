@@ -156,6 +156,7 @@ private slots:
     void utf8WhenAsked();
     void tryRunsTheDrillAndComesBack();
     void proposalsGoIntoTheRow();
+    void messageWithoutDictionary();
     void systemDictionary();
     void qtTextsInGreek();
     void fileProblemsTheTableCannotShow();
@@ -553,6 +554,20 @@ void TestEpimeleia::proposalsGoIntoTheRow()
     f.lejeis()->setCurrentIndex(model->index(5, 0));
     QVERIFY(!lblLejiko->isHidden());
     QVERIFY(lblLejiko->text().contains(QStringLiteral("«σωστή6» δεν υπάρχει στο λεξικό")));
+}
+
+// Without a dictionary the panel says so: a build without hunspell (the
+// Windows one) names no package to install.
+void TestEpimeleia::messageWithoutDictionary()
+{
+    Fixture f;
+    f.w->protaseis()->perimeneLejiko();
+    f.lejeis()->setCurrentIndex(f.lejeis()->model()->index(3, 0));
+    auto* lblLejiko = f.w->findChild<QLabel*>("lblLejiko");
+    QVERIFY(!lblLejiko->isHidden());
+    QCOMPARE(lblLejiko->text().contains(QStringLiteral("hunspell-el")), Lejiko::yposthrizetai());
+    QCOMPARE(lblLejiko->text().startsWith(QStringLiteral("Αυτή η έκδοση δεν έχει ελληνικό λεξικό")),
+             !Lejiko::yposthrizetai());
 }
 
 void TestEpimeleia::systemDictionary()

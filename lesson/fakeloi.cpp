@@ -24,7 +24,12 @@ bool exeiTajeis(const QString& fakelos)
 
 QString deigmataDiplaStoProgramma()
 {
+#ifdef Q_OS_WASM
+    // The page chooses its own lesson folder.
+    return {};
+#else
     return meTajeis(QCoreApplication::applicationDirPath() + QStringLiteral("/lessons"));
+#endif
 }
 
 QString fakelosDeigmatwn()

@@ -83,8 +83,13 @@ QSettings* qtProject()
 NoSettingsLeft::NoSettingsLeft()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("vres-to-lathos"));
+#ifdef Q_OS_WASM
+    // The page's storage is the browser's; no file dialog writes there.
+    htan_ = true;
+#else
     const std::unique_ptr<QSettings> qt(qtProject());
     htan_ = !qt->allKeys().isEmpty() || !qt->childGroups().isEmpty();
+#endif
 }
 
 NoSettingsLeft::~NoSettingsLeft()

@@ -72,8 +72,11 @@ QFileDialog* dialogosArxeiwn(QWidget* parent, EidosDialogou eidos, const QString
     // The patterns are not shown: "(*.txt)" beside the class files would
     // tell of more than they list.
     d->setOption(QFileDialog::HideNameFilterDetails);
-    const QStringList filtra{filtroTajewnOnoma(), QStringLiteral("Αρχεία κειμένου (*.txt)"),
+    QStringList filtra{filtroTajewnOnoma(), QStringLiteral("Αρχεία κειμένου (*.txt)"),
                              QStringLiteral("Όλα τα αρχεία (*)")};
+    // Word lists of spreadsheets and flash-card programs go into a new lesson.
+    if (eidos == EidosDialogou::Anoigma)
+        filtra.insert(1, QStringLiteral("Λίστες λέξεων (*.csv *.tsv *.kvtml *.CSV *.TSV *.KVTML)"));
     d->setNameFilters(filtra);
     d->selectNameFilter(filtra.first());
     // The signal gives the filter as shown: without its pattern here.

@@ -171,13 +171,19 @@ void Epimeleia::ftiaxeEnergeies()
     connect(stoiba_, &QUndoStack::redoTextChanged, actEpanalhpsh, meAllagh(actEpanalhpsh, QStringLiteral("Επανάληψη")));
     energeia(actAntigrafh, "actAntigrafh", QStringLiteral("&Αντιγραφή γραμμών"), QKeySequence(Qt::CTRL | Qt::Key_C),
              [this] { antigrafh(); });
-    energeia(actEpikollhsh, "actEpikollhsh", QStringLiteral("&Επικόλληση γραμμών"), QKeySequence(Qt::CTRL | Qt::Key_V),
+    energeia(actEpikollhsh, "actEpikollhsh", QStringLiteral("&Επικόλληση"), QKeySequence(Qt::CTRL | Qt::Key_V),
              [this] { epikollhsh(); });
     // Delete clears cells, as in a spreadsheet; rows go with Ctrl+Delete.
     energeia(actDiagrafh, "actDiagrafh", QStringLiteral("&Διαγραφή γραμμών"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
              [this] { diagrafh(); });
     energeia(actKatharismos, "actKatharismos", QStringLiteral("&Καθαρισμός κελιών"), QKeySequence(Qt::Key_Delete),
              [this] { katharismosKeliwn(); });
+    energeia(actEpikollhshNees, "actEpikollhshNees", QStringLiteral("Επικόλληση ως &νέες γραμμές"),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [this] { epikollhshNeesGrammes(); });
+    energeia(actProteineOles, "actProteineOles", QStringLiteral("Πρότεινε λάθη για όλες"), QKeySequence(),
+             [this] { protaseisGiaOles(); });
+    actProteineOles->setToolTip(QStringLiteral("Βάζει μια λάθος γραφή σε κάθε λέξη που δεν έχει (ή στις επιλεγμένες)"));
+    energeia(actApodoxh, "actApodoxh", QStringLiteral("&Αποδοχή προτάσεων"), QKeySequence(), [this] { apodoxhProtasewn(); });
     energeia(actProtaseis, "actProtaseis", QStringLiteral("&Προτάσεις λάθους για τη λέξη"), QKeySequence(Qt::Key_F6),
              [this] { panelProtasewn->estiash(); });
     const char* taxinomhseis[] = {"Ταξινόμηση κατά &σωστή γραφή", "Ταξινόμηση κατά &λάθος γραφή",
@@ -219,6 +225,7 @@ void Epimeleia::ftiaxeEnergeies()
     eikonidio(actEyresh, "edit-find", QStyle::SP_FileDialogContentsView);
     eikonidio(actDokimh, "media-playback-start", QStyle::SP_MediaPlay);
     eikonidio(actEktypwsh, "document-print", QStyle::SP_FileIcon);
+    eikonidio(actProteineOles, "tools-check-spelling", QStyle::SP_DialogApplyButton);
 
     QMenu* arxeio = menuBar()->addMenu(QStringLiteral("&Αρχείο"));
     arxeio->addActions({actNeo, actAnoigma, actApouhkeysh, actApouhkeyshWs});
@@ -232,7 +239,7 @@ void Epimeleia::ftiaxeEnergeies()
     QMenu* epejergasia = menuBar()->addMenu(QStringLiteral("&Επεξεργασία"));
     epejergasia->addActions({actAnairesh, actEpanalhpsh});
     epejergasia->addSeparator();
-    epejergasia->addActions({actAntigrafh, actEpikollhsh, actKatharismos});
+    epejergasia->addActions({actAntigrafh, actEpikollhsh, actEpikollhshNees, actKatharismos});
     epejergasia->addSeparator();
     epejergasia->addActions({actEyresh, actEyreshEpomeno});
     QMenu* grammes = menuBar()->addMenu(QStringLiteral("&Γραμμές"));
@@ -240,7 +247,7 @@ void Epimeleia::ftiaxeEnergeies()
     grammes->addSeparator();
     grammes->addActions({actTaxinomhsh[0], actTaxinomhsh[1], actTaxinomhsh[2]});
     grammes->addSeparator();
-    grammes->addAction(actProtaseis);
+    grammes->addActions({actProtaseis, actProteineOles, actApodoxh});
     QMenu* bohueia = menuBar()->addMenu(QStringLiteral("&Βοήθεια"));
     bohueia->addAction(actSxetika);
 
@@ -254,6 +261,8 @@ void Epimeleia::ftiaxeEnergeies()
     ergaleia->addSeparator();
     ergaleia->addActions({actNeaLejh, actDiagrafh, actPanw, actKatw});
     ergaleia->addSeparator();
+    ergaleia->addAction(actProteineOles);
+    ergaleia->addSeparator();
     ergaleia->addAction(actEyresh);
     ergaleia->addSeparator();
     ergaleia->addAction(actDokimh);
@@ -261,7 +270,7 @@ void Epimeleia::ftiaxeEnergeies()
     const std::pair<QAction*, const char*> syntoma[] = {
         {actNeo, "Νέο"}, {actAnoigma, "Άνοιγμα"}, {actApouhkeysh, "Αποθήκευση"},
         {actNeaLejh, "Νέα γραμμή"}, {actDiagrafh, "Διαγραφή"}, {actPanw, "Πάνω"}, {actKatw, "Κάτω"},
-        {actEyresh, "Εύρεση"}, {actDokimh, "Δοκιμή"}};
+        {actEyresh, "Εύρεση"}, {actDokimh, "Δοκιμή"}, {actProteineOles, "Πρότεινε λάθη"}};
     for (const auto& [a, keimeno] : syntoma)
         a->setIconText(QString::fromUtf8(keimeno));
     actAnairesh->setIconText(QStringLiteral("Αναίρεση"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "eisagwgh.h"
 #include "mathima.h"
 #include "problhmata.h"
 #include "EpimeleiaSeams.h"
@@ -107,6 +108,15 @@ private:
     void epikollhsh();
     void eyresh(bool epomenh);
     void katharismosKeliwn();
+    // Pasted or imported cells made ready for the table p from column
+    // apoSthlh (0-based): a header row asked about, cells past the third
+    // column told of in anafora, text the file cannot hold refused.
+    bool keliaGiaPinaka(EidosPinaka p, Kelia& kelia, int apoSthlh, const QString& titlos, QString* anafora);
+    void epikollhshNeesGrammes();
+    // A .csv, .tsv or .kvtml word list into a new lesson.
+    bool eisagwghLejewn(const QString& diadromh);
+    void protaseisGiaOles();
+    void apodoxhProtasewn();
     void taxinomhsh(int sthlh);
     void allaghKwdikopoihshs(bool utf8);
 
@@ -175,6 +185,9 @@ private:
     QAction* actEpikollhsh = nullptr;
     QAction* actDiagrafh = nullptr;
     QAction* actKatharismos = nullptr;
+    QAction* actEpikollhshNees = nullptr;
+    QAction* actProteineOles = nullptr;
+    QAction* actApodoxh = nullptr;
     QAction* actProtaseis = nullptr;
     QAction* actTaxinomhsh[3] = {};
     QAction* actEyresh = nullptr;

@@ -109,6 +109,8 @@ QStringList problhmataArxeiou(const QString& diadromh, const QByteArray& bytes, 
 
 bool Epimeleia::anoigma(const QString& diadromh)
 {
+    if (arxeioLejewn(diadromh))
+        return eisagwghLejewn(diadromh);
     QString error;
     QStringList shmeiwseis;
     QByteArray bytes;
@@ -426,46 +428,6 @@ void Epimeleia::antigrafh()
                                      .arg(plhuosLejewn(n, p))
                                  + QStringLiteral(", με στηλοθέτες ανάμεσα στα πεδία (για λογιστικό φύλλο)."),
                              5000);
-}
-
-void Epimeleia::epikollhsh()
-{
-    if (sthLista())
-        return;
-    const EidosPinaka p = trexwnPinakas();
-    QList<GrammhPinaka> grammes = apoTSV(QApplication::clipboard()->text());
-    if (grammes.isEmpty())
-        return;
-    const KwdikopoihshEggrafhs kwd = p == EidosPinaka::Lejeis ? mathima_.kwdTajhs : mathima_.kwdKanonwn;
-    for (qsizetype r = 0; r < grammes.size(); ++r) {
-        for (int c = 1; c <= 3; ++c) {
-            QString& keimeno = grammes[r][c];
-            keimeno = keimeno.normalized(QString::NormalizationForm_C);
-            const QString giati = giatiOxiPedio(keimeno, kwd, p == EidosPinaka::Kanones);
-            if (!giati.isEmpty()) {
-                seams_.mhnyma(this, QStringLiteral("Επικόλληση"),
-                              QStringLiteral("Δεν επικολλήθηκε τίποτα: στη γραμμή %1 του κειμένου, το «%2» %3")
-                                  .arg(r + 1)
-                                  .arg(keimeno, logosMeOdhgia(giati)));
-                return;
-            }
-        }
-    }
-    const int megisto = p == EidosPinaka::Lejeis ? kMegistesLejeis : kMegistoiKanones;
-    if (mathima_.plhuos(p) + grammes.size() > megisto) {
-        seams_.mhnyma(this, QStringLiteral("Επικόλληση"),
-                      QStringLiteral("Δεν επικολλήθηκε τίποτα: το αρχείο χωράει έως %1.").arg(plhuosLejewn(megisto, p)));
-        return;
-    }
-    QTableView* t = trexwnPinakasView();
-    int uesh = mathima_.plhuos(p) + 1;
-    if (p == EidosPinaka::Lejeis && t->currentIndex().isValid())
-        uesh = t->currentIndex().row() + 2;
-    const int n = static_cast<int>(grammes.size());
-    ektelesh(eisagwghGrammwn(p, uesh, std::move(grammes)));
-    epilogh(p, uesh, n);
-    statusBar()->showMessage(
-        (n == 1 ? QStringLiteral("Επικολλήθηκε %1.") : QStringLiteral("Επικολλήθηκαν %1.")).arg(plhuosLejewn(n, p)), 5000);
 }
 
 void Epimeleia::eyresh(bool epomenh)

@@ -99,12 +99,49 @@ QString axrhstosKeimeno(int kanonas)
 
 } // namespace
 
+QString ModeloPinaka::kleidiProtashs(const QString& swsth, const QString& lauos)
+{
+    return swsth + QChar(0x1f) + lauos;
+}
+
+bool ModeloPinaka::proteinomenh(int grammh) const
+{
+    return p_ == EidosPinaka::Lejeis && !proteinomenes_.isEmpty() && grammh >= 1 && grammh <= rowCount()
+        && proteinomenes_.contains(kleidiProtashs(m_.pedio(p_, grammh, 1).trimmed(), m_.pedio(p_, grammh, 2)));
+}
+
+void ModeloPinaka::oriseProteinomenes(const QSet<QString>& kleidia)
+{
+    if (kleidia == proteinomenes_)
+        return;
+    proteinomenes_ = kleidia;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 2));
+}
+
 QVariant ModeloPinaka::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const int grammh = index.row() + 1;
     const int sthlh = index.column() + 1;
+    if (sthlh >= 2 && proteinomenh(grammh)) {
+        switch (role) {
+        case Qt::ForegroundRole:
+            return QBrush(QColor(0x1c, 0x4f, 0x9c));
+        case Qt::FontRole: {
+            QFont f;
+            f.setItalic(true);
+            return f;
+        }
+        case Qt::ToolTipRole:
+        case Qt::AccessibleDescriptionRole:
+            return QStringLiteral("Προτεινόμενη λάθος γραφή: αλλάξτε την ή αποδεχτείτε την (Γραμμές → Αποδοχή "
+                                  "προτάσεων).");
+        default:
+            break;
+        }
+    }
     if (p_ == EidosPinaka::Kanones && axrhstoi_.contains(grammh)) {
         switch (role) {
         case Qt::ForegroundRole:

@@ -32,6 +32,13 @@ public:
     void oriseAxrhstous(const QList<int>& kanones);
     bool axrhstos(int kanonas) const { return axrhstoi_.contains(kanonas); }
 
+    // Misspellings proposed for many words at once, shown slanted until the
+    // teacher accepts or changes them: keys of kleidiProtashs.
+    void oriseProteinomenes(const QSet<QString>& kleidia);
+    const QSet<QString>& proteinomenes() const { return proteinomenes_; }
+    static QString kleidiProtashs(const QString& swsth, const QString& lauos);
+    bool proteinomenh(int grammh) const;
+
     // The words of a rule for the rule column: "3 · Τα ρήματα σε -ώνω…".
     static QString syntomosKanonas(const Mathima& m, int kanonas);
 
@@ -43,4 +50,5 @@ private:
     EidosPinaka p_;
     Ektelesh ektelesh_;
     QSet<int> axrhstoi_;
+    QSet<QString> proteinomenes_;
 };

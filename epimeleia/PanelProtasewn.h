@@ -31,6 +31,7 @@ public:
     void deixe(int grammh);
     void ananewsh() { deixe(grammh_); }
     bool meLejiko() const { return lejiko_ != nullptr; }
+    const Lejiko* lejiko() const { return lejiko_.get(); }
     // The list of proposals, focused on its first (F6 from the table).
     void estiash();
     QListWidget* lista() const { return lstProtaseis; }

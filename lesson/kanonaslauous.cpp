@@ -405,8 +405,8 @@ int KanonesLauwn::kanonas(const QString& swsth, const QString& lauos) const
         int L = 0;
         if (w == a.lejh) {
             // The word itself, when the change lies where the rule looks.
-            const bool ekei = telous ? std::max(pr.telos.size(), pr.telosMisou.size()) + 1 >= apoTelos
-                : arxhs ? std::max(pr.arxh.size(), pr.arxhMisou.size()) >= a.telos : true;
+            const bool ekei = !pr.telos.isEmpty() ? std::max(pr.telos.size(), pr.telosMisou.size()) + 1 >= apoTelos
+                : !pr.arxh.isEmpty() ? std::max(pr.arxh.size(), pr.arxhMisou.size()) >= a.telos : true;
             if (ekei)
                 L = n + 1;
         } else {
@@ -417,7 +417,8 @@ int KanonesLauwn::kanonas(const QString& swsth, const QString& lauos) const
                 && wTonos.mid(uesh, mhkosAllaghs) == a.tonos.mid(a.arxh, mhkosAllaghs))
                 L = t;
             const int b = koinhArxh(w, a.lejh);
-            if (a.telos <= 4 && b >= a.telos && b > L && (arxhs || !telous) && (!g || g->allagh.arxh == a.arxh))
+            // By the beginning only for a rule of a beginning (ξανα-, ευ-, ή-).
+            if (a.telos <= 4 && b >= std::max(a.telos, 2) && b > L && !pr.arxh.isEmpty() && (!g || g->allagh.arxh == a.arxh))
                 L = b;
         }
         if (L == 0 || L < megisto)
@@ -467,7 +468,7 @@ int KanonesLauwn::kanonas(const QString& swsth, const QString& lauos) const
                 continue;
             // The change lies in what they share, or just before it.
             const int ftanei = static_cast<int>((olo ? koino : koino75).size());
-            if ((telos && telous && apoTelos > ftanei + 1) || (!telos && arxhs && a.arxh > ftanei))
+            if ((telos && telous && apoTelos > ftanei + 1) || (!telos && (ftanei < 2 || a.arxh > ftanei)))
                 continue;
             // Their accent counts where it is part of what they share.
             const bool tonosTelous = pr.telosMeTono.size() >= apoTelos
@@ -506,7 +507,8 @@ int KanonesLauwn::kanonas(const QString& swsth, const QString& lauos) const
         const int pisw = apoTelos == 1 ? 1 : 0;
         const bool idioTelos = g.allagh.arxh >= pisw && a.arxh >= pisw
             && g.allagh.tonos.mid(g.allagh.arxh - pisw) == a.tonos.mid(a.arxh - pisw);
-        const bool idiaArxh = a.telos <= 4 && g.allagh.lejh.left(g.allagh.telos) == a.lejh.left(a.telos);
+        const int arxhs = std::max(a.telos, 2);
+        const bool idiaArxh = a.telos <= 4 && g.allagh.lejh.left(arxhs) == a.lejh.left(arxhs);
         if ((idioTelos || idiaArxh) && (isoi.size() < 2 || isoi.contains(g.kanonas)))
             ++idia[g.kanonas];
     }

@@ -51,8 +51,13 @@ int kanonasGiaLathos(const QString& swsth, const QString& lauos, const PinakasKe
     return KanonesLauwn(kanones, lejeis).kanonas(swsth, lauos);
 }
 
-QList<ProtashLauous> protaseisLauous(const QString& swsthArxiko, const PinakasKeimenwn& kanones,
+QList<ProtashLauous> protaseisLauous(const QString& swsth, const PinakasKeimenwn& kanones,
                                      const PinakasKeimenwn& lejeis)
+{
+    return protaseisLauous(swsth, KanonesLauwn(kanones, lejeis));
+}
+
+QList<ProtashLauous> protaseisLauous(const QString& swsthArxiko, const KanonesLauwn& kl)
 {
     const QString arxiko = swsthArxiko.normalized(QString::NormalizationForm_C);
     // Worked on in small letters; a capital first letter is given back.
@@ -150,8 +155,19 @@ QList<ProtashLauous> protaseisLauous(const QString& swsthArxiko, const PinakasKe
     if (swsth.endsWith(u'ς'))
         prosthese(swsth.left(swsth.size() - 1) + u'σ', QStringLiteral("τελικό ς"));
 
-    const KanonesLauwn kl(kanones, lejeis);
     for (ProtashLauous& pr : lista)
         pr.kanonas = kl.kanonas(arxiko, pr.lejh);
     return lista;
+}
+
+bool kratiTonHxo(const QString& swsth, const QString& lauos)
+{
+    const KanonesLauwn::Allagh a = KanonesLauwn::allagh(swsth, lauos);
+    const QString l = bare(lauos.normalized(QString::NormalizationForm_C).toLower().trimmed());
+    if (a.eidos != KanonesLauwn::Eidos::AyEy || l.size() != a.lejh.size() || a.arxh + 1 >= a.lejh.size())
+        return true;
+    const int i = a.arxh + 1;
+    const bool afwno = i + 1 < a.lejh.size() && QStringView(u"κπτχφθσςξψ").contains(a.lejh[i + 1]);
+    auto hxos = [afwno](QChar c) { return c == u'υ' ? afwno : c == u'φ'; };
+    return hxos(a.lejh[i]) == hxos(l[i]);
 }

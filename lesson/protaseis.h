@@ -28,6 +28,15 @@ struct ProtashLauous {
 QList<ProtashLauous> protaseisLauous(const QString& swsth, const PinakasKeimenwn& kanones = {},
                                      const PinakasKeimenwn& lejeis = {});
 
+class KanonesLauwn;
+// Whether the misspelling sounds as the word does: αυ and ευ sound αφ, εφ
+// before κ π τ χ φ θ σ ξ ψ and αβ, εβ elsewhere, so "γραύουμε" for
+// "γράφουμε" does not; the other confusions always keep the sound.
+bool kratiTonHxo(const QString& swsth, const QString& lauos);
+
+// The same with the rules and rows already read, for many words.
+QList<ProtashLauous> protaseisLauous(const QString& swsth, const KanonesLauwn& kanones);
+
 // The rule whose examples share the longest ending with the word covering
 // the part where the two forms differ; 0 when none does.
 int kanonasGiaLathos(const QString& swsth, const QString& lauos, const PinakasKeimenwn& kanones,

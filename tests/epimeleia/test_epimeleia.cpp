@@ -6,6 +6,7 @@
 #include "PanelProtasewn.h"
 #include "eggrafh.h"
 #include "katastash.h"
+#include "protaseis.h"
 #include "skripto.h"
 
 #include <QAbstractItemModelTester>
@@ -166,6 +167,9 @@ private slots:
     void saveAsNameFromTheTitle_data();
     void saveAsNameFromTheTitle();
     void proposalsByKeyboard();
+    void pasteLikeASpreadsheet();
+    void importAWordList();
+    void proposeMisspellingsForAll();
 };
 
 void TestEpimeleia::shortcuts_data()
@@ -436,12 +440,12 @@ void TestEpimeleia::copyAndPasteTabSeparated()
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("σωστή2\tλάθος2\t3\nσωστή3\tλάθος3\t1\n"));
     QApplication::clipboard()->setText(QStringLiteral("ώρα\tόρα\t2\r\nμέρα\tμαίρα\t0\r\n"));
     f.epilogh(f.lejeis(), 0, 0);
-    f.action("actEpikollhsh")->trigger();
+    f.action("actEpikollhshNees")->trigger();
     QCOMPARE(f.sthlh1().mid(0, 4), (QStringList{"σωστή1", "ώρα", "μέρα", "σωστή2"}));
     QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, 2, 3), QStringLiteral("2"));
     QCOMPARE(f.w->stoiba()->count(), 1);
     QApplication::clipboard()->setText(QStringLiteral("καλό\tκαλλό\t0\nκακό, με κόμμα\tκ\t0\n"));
-    f.action("actEpikollhsh")->trigger();
+    f.action("actEpikollhshNees")->trigger();
     QCOMPARE(f.m().plhuos(EidosPinaka::Lejeis), 14);
     QVERIFY(f.mhnymata.last().contains(QStringLiteral("γραμμή 2")));
 }
@@ -793,6 +797,132 @@ void TestEpimeleia::proposalsByKeyboard()
     while (epomeno && (f.lejeis()->isAncestorOf(epomeno) || !(epomeno->focusPolicy() & Qt::TabFocus)))
         epomeno = epomeno->nextInFocusChain();
     QCOMPARE(epomeno, lista);
+}
+
+// Ctrl+V writes the block over the cells from the current one on, adding
+// rows past the end; one step to undo.
+void TestEpimeleia::pasteLikeASpreadsheet()
+{
+    Fixture f;
+    const QStringList prin = f.sthlh1();
+    QAbstractItemModel* model = f.lejeis()->model();
+    f.lejeis()->setFocus();
+    f.lejeis()->setCurrentIndex(model->index(10, 0)); // row 11 of 12
+    QApplication::clipboard()->setText(QStringLiteral("Σωστή\tΛάθος\r\nώρα\tόρα\r\n\"μέρα\"\tμαίρα\r\nφως\tφώς\r\n"));
+    f.action("actEpikollhsh")->trigger();
+    QVERIFY(f.erwthseis.last().contains(QStringLiteral("επικεφαλίδα"))); // and the fixture says yes: left out
+    QCOMPARE(f.m().plhuos(EidosPinaka::Lejeis), 13);
+    QCOMPARE(f.sthlh1().mid(10), (QStringList{"ώρα", "μέρα", "φως"}));
+    QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, 12, 2), QStringLiteral("μαίρα"));
+    // Two columns: the rule a row had stays, a new row has none.
+    QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, 11, 3), QStringLiteral("3"));
+    QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, 13, 3), QStringLiteral("0"));
+    QCOMPARE(f.w->stoiba()->count(), 1);
+    f.action("actAnairesh")->trigger();
+    QCOMPARE(f.sthlh1(), prin);
+    QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, 11, 2), QStringLiteral("λάθος11"));
+
+    // From the second column on; what lies past the third is told of.
+    const int mhnymata = f.mhnymata.size();
+    f.lejeis()->setCurrentIndex(model->index(0, 1));
+    QApplication::clipboard()->setText(QStringLiteral("όρα\t2\tπερίσσιο\nμαίρα\t0\n"));
+    f.action("actEpikollhsh")->trigger();
+    QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, 1, 1), QStringLiteral("σωστή1"));
+    QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, 1, 2), QStringLiteral("όρα"));
+    QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, 1, 3), QStringLiteral("2"));
+    QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, 2, 2), QStringLiteral("μαίρα"));
+    QCOMPARE(f.mhnymata.size(), mhnymata + 1);
+    QVERIFY2(f.mhnymata.last().contains(QStringLiteral("Μία γραμμή είχε κι άλλες στήλες")), qPrintable(f.mhnymata.last()));
+}
+
+// A .csv of a spreadsheet and a flash-card list open as new lessons.
+void TestEpimeleia::importAWordList()
+{
+    Fixture f;
+    const QString csv = f.dir.filePath("εβδομάδα 12.csv");
+    {
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(toWindows1253(QStringLiteral("Σωστή;Λάθος;Κανόνας\r\nσπίτι;σπήτι;2\r\nθάλασσα;;\r\n\"αυλή\";;\r\n")));
+    }
+    f.erwthseis.clear();
+    QVERIFY(f.w->anoigma(csv));
+    QCOMPARE(f.erwthseis.size(), 1); // the header row
+    QCOMPARE(f.m().arxeioTajhs, QString());
+    QCOMPARE(f.m().fakelos, f.dir.path());
+    QCOMPARE(f.m().titlos(), QStringLiteral("εβδομάδα 12"));
+    QCOMPARE(f.sthlh1(), (QStringList{"σπίτι", "θάλασσα", "αυλή"}));
+    QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, 1, 3), QStringLiteral("2"));
+    QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, 2, 3), QStringLiteral("0"));
+    QVERIFY(f.w->isWindowModified());
+    // Saved, it is a class file with the folder's rules.
+    f.apouhkeyshWs = f.dir.filePath("Τάξη Γ.txt");
+    QVERIFY(f.w->apouhkeysh());
+    QVERIFY(periexomeno(f.dir.filePath("Τάξη Γ.txt")).startsWith(toWindows1253("εβδομάδα 12\r\n3\r\nσπίτι,σπήτι,2,\r\n")));
+
+    const QString kvtml = f.dir.filePath("λέξεις.kvtml");
+    {
+        QFile file(kvtml);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("<?xml version=\"1.0\"?><kvtml version=\"2.0\"><entries>"
+                                  "<entry id=\"0\"><translation id=\"0\"><text>ψωμί</text></translation></entry>"
+                                  "<entry id=\"1\"><translation id=\"0\"><text>νερό</text></translation></entry>"
+                                  "</entries></kvtml>").toUtf8());
+    }
+    QVERIFY(f.w->anoigma(kvtml));
+    QCOMPARE(f.sthlh1(), (QStringList{"ψωμί", "νερό"}));
+    QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, 1, 2), QString());
+    // A list that cannot be read is said so, and the lesson stays.
+    QVERIFY(!f.w->anoigma(f.dir.filePath("none.csv")));
+    QCOMPARE(f.sthlh1(), (QStringList{"ψωμί", "νερό"}));
+}
+
+// "Πρότεινε λάθη για όλες": a misspelling that is no word for every row
+// without one, with its rule, slanted until accepted or changed; one step.
+void TestEpimeleia::proposeMisspellingsForAll()
+{
+    Fixture f(true);
+    QAbstractItemModel* model = f.lejeis()->model();
+    const QStringList lejeis{"τελειώνω", "ώρα", "φίλος"};
+    for (int r = 0; r < 3; ++r) {
+        QVERIFY(model->setData(model->index(r, 0), lejeis[r]));
+        QVERIFY(model->setData(model->index(r, 1), QString()));
+        QVERIFY(model->setData(model->index(r, 2), QStringLiteral("0")));
+    }
+    const int bhmata = f.w->stoiba()->count();
+    f.action("actProteineOles")->trigger();
+    QCOMPARE(f.w->stoiba()->count(), bhmata + 1);
+    const LigaLejiko lejiko;
+    for (int r = 1; r <= 3; ++r) {
+        const QString lauos = f.m().pedio(EidosPinaka::Lejeis, r, 2);
+        QVERIFY(!lauos.isEmpty());
+        QVERIFY(lauos != lejeis[r - 1]);
+        QVERIFY2(!lejiko.yparxei(lauos), qPrintable(lauos)); // "τελειόνω" is a word here
+        const QStringList protaseis = [&] {
+            QStringList l;
+            for (const ProtashLauous& p : protaseisLauous(lejeis[r - 1]))
+                l << p.lejh;
+            return l;
+        }();
+        QVERIFY(protaseis.contains(lauos));
+        QVERIFY(model->index(r - 1, 1).data(Qt::FontRole).value<QFont>().italic());
+    }
+    // Rows that had a misspelling keep it.
+    QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, 4, 2), QStringLiteral("λάθος4"));
+    QVERIFY(!model->index(3, 1).data(Qt::FontRole).value<QFont>().italic());
+    // Changed, a row is the teacher's; accepted, all are.
+    QVERIFY(model->setData(model->index(0, 1), QStringLiteral("τελιώνω")));
+    QVERIFY(!model->index(0, 1).data(Qt::FontRole).value<QFont>().italic());
+    QVERIFY(model->index(1, 1).data(Qt::FontRole).value<QFont>().italic());
+    f.lejeis()->setCurrentIndex(model->index(1, 0));
+    f.lejeis()->selectionModel()->clearSelection();
+    f.action("actApodoxh")->trigger();
+    QVERIFY(!model->index(1, 1).data(Qt::FontRole).value<QFont>().italic());
+    QVERIFY(!model->index(2, 1).data(Qt::FontRole).value<QFont>().italic());
+    // One undo takes the proposals back.
+    f.action("actAnairesh")->trigger();
+    f.action("actAnairesh")->trigger();
+    QCOMPARE(f.m().pedio(EidosPinaka::Lejeis, 2, 2), QString());
 }
 
 QTEST_MAIN(TestEpimeleia)

@@ -76,7 +76,13 @@ void TestFileDialogs::listsTheClassFiles()
     QVERIFY(typos);
     QCOMPARE(typos->currentText(), QStringLiteral("Αρχεία τάξεων"));
 
-    // Every text file, then everything, picked by keys as a teacher would.
+    // Opening also takes word lists (into a new lesson); then every text
+    // file, then everything, picked by keys as a teacher would.
+    if (!apouhkeysh) {
+        QTest::keyClick(typos, Qt::Key_Down);
+        QCOMPARE(typos->currentText(), QStringLiteral("Λίστες λέξεων"));
+        QTRY_COMPARE(lista(d.get()), (QStringList{"Παλιά", "Τάξη Δ.csv"}));
+    }
     QTest::keyClick(typos, Qt::Key_Down);
     QCOMPARE(typos->currentText(), QStringLiteral("Αρχεία κειμένου"));
     QStringList keimena = tajeis + QStringList{"kanones.txt", "notes.txt"};

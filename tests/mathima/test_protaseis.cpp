@@ -32,6 +32,8 @@ private slots:
     void proposals();
     void ruleBroken_data();
     void ruleBroken();
+    void soundKept_data();
+    void soundKept();
 };
 
 void TestProtaseis::proposals_data()
@@ -117,6 +119,29 @@ void TestProtaseis::ruleBroken()
         QVERIFY(it != l.end());
         QCOMPARE(it->kanonas, kanonas);
     }
+}
+
+void TestProtaseis::soundKept_data()
+{
+    QTest::addColumn<QString>("swsth");
+    QTest::addColumn<QString>("lauos");
+    QTest::addColumn<bool>("idios");
+    QTest::newRow("αυ before τ is αφ") << "αυτός" << "αφτός" << true;
+    QTest::newRow("αυ before τ is not αβ") << "αυτός" << "αβτός" << false;
+    QTest::newRow("αυ before ρ is αβ") << "αύριο" << "άβριο" << true;
+    QTest::newRow("αυ before ρ is not αφ") << "αύριο" << "άφριο" << false;
+    QTest::newRow("αφ before a vowel is no αυ") << "γράφουμε" << "γραύουμε" << false;
+    QTest::newRow("αβ before δ is αυ") << "ραβδί" << "ραυδί" << true;
+    QTest::newRow("ευ before χ") << "ευχαριστώ" << "εφχαριστώ" << true;
+    QTest::newRow("other confusions") << "φίλος" << "φίλως" << true;
+}
+
+void TestProtaseis::soundKept()
+{
+    QFETCH(QString, swsth);
+    QFETCH(QString, lauos);
+    QFETCH(bool, idios);
+    QCOMPARE(kratiTonHxo(swsth, lauos), idios);
 }
 
 QTEST_GUILESS_MAIN(TestProtaseis)

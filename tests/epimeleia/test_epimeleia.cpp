@@ -685,6 +685,13 @@ void TestEpimeleia::undoneToTheSavedStateIsNoChange()
     QVERIFY(!w.isWindowModified());
     QVERIFY(w.close());
     QVERIFY(erwthseis.isEmpty());
+    // Its title typed is a change.
+    w.show();
+    auto* txtTitlos = w.findChild<QLineEdit*>("txtTitlos");
+    txtTitlos->setText(QStringLiteral("Ορθογραφία Γ΄"));
+    emit txtTitlos->editingFinished();
+    QVERIFY(w.isWindowModified());
+    QVERIFY(w.windowTitle().contains(QStringLiteral("[*]")));
 }
 
 void TestEpimeleia::deleteClearsCellsCtrlDeleteRows()

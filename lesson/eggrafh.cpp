@@ -275,9 +275,15 @@ Aitia aitiaApoErrno(int e)
     }
 }
 
+// No system takes a name of more than 255 characters: Windows says "not
+// found", and Wine cuts it to 255 bytes and writes the file there.
+constexpr qsizetype kMegistoOnoma = 255;
+
 Aitia aitia(const QString& diadromh, const QSaveFile& arxeio, qint64 ypoloipa)
 {
     const QFileInfo info(diadromh);
+    if (info.fileName().size() > kMegistoOnoma)
+        return Aitia::MegaloOnoma;
     if (arxeio.error() == QFileDevice::ResourceError)
         return Aitia::Gemise;
     if (arxeio.error() == QFileDevice::WriteError && ypoloipa > 0) {
@@ -289,9 +295,6 @@ Aitia aitia(const QString& diadromh, const QSaveFile& arxeio, qint64 ypoloipa)
     // On a read-only disk every file is read-only too: the disk is the news.
     if (a != Aitia::MonoAnagnwshDiskos && info.exists() && !info.isWritable())
         return Aitia::MonoAnagnwshArxeio;
-    // No system takes a name of more than 255 characters; Windows says "not found".
-    if (a == Aitia::Agnwsth && info.fileName().size() > 255)
-        return Aitia::MegaloOnoma;
     return a;
 }
 
@@ -365,6 +368,10 @@ bool SaveFileGrafeas::grapse(const QList<EggrafhArxeiou>& arxeia, QString* error
             return false;
         }
         auto arxeio = std::make_unique<QSaveFile>(e.diadromh);
+        if (info.fileName().size() > kMegistoOnoma) {
+            orise(error, giatiDenGrafthke(e.diadromh, *arxeio));
+            return false;
+        }
         // Unbuffered, so that a full disk fails the write itself: a buffered
         // write that fails while commit() flushes was seen to leave an empty
         // file renamed over the old one.

@@ -263,6 +263,9 @@ void TestEktypwsh::printFromTheEditor()
     QFile f(dir.filePath("φύλλο.pdf"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray pdf = f.readAll();
+    // Closed before the next print writes over it: Windows refuses to
+    // replace a file that is still open.
+    f.close();
     QVERIFY(pdf.startsWith("%PDF"));
     if (meErgaleia()) {
         SkriptoTyxaia idia(times(300));

@@ -491,6 +491,14 @@ void TestEggrafh::saveErrorsSayWhatHappened()
     elegxeEllhnika(error);
     QCOMPARE(periexomeno(tajh), QByteArray("old"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Τάξη Α.txt"});
+#ifndef Q_OS_WIN
+    // 134 characters but 263 bytes: refused by Linux, which counts bytes;
+    // Windows counts characters and takes it.
+    const QString seBytes = QStringLiteral("Τάξη ") + QString(125, QChar(0x03B1)) + QStringLiteral(".txt");
+    QVERIFY(!grafeas.grapse({{dir.filePath(seBytes), "new"}}, &error));
+    QVERIFY2(error.contains(QStringLiteral("το όνομα ή η διαδρομή του είναι πολύ μεγάλα")), qPrintable(error));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Τάξη Α.txt"});
+#endif
 }
 
 // A save of both files stopped after the first has replaced its old version:

@@ -33,6 +33,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QToolTip>
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -266,6 +267,11 @@ void Epimeleia::ftiaxeEnergeies()
     ergaleia->addAction(actEyresh);
     ergaleia->addSeparator();
     ergaleia->addAction(actDokimh);
+    // Moving rows is the least used: icons only (their tooltips and names
+    // say it), so that the bar fits the window's width.
+    for (QAction* a : {actPanw, actKatw})
+        if (auto* koumpi = qobject_cast<QToolButton*>(ergaleia->widgetForAction(a)))
+            koumpi->setToolButtonStyle(Qt::ToolButtonIconOnly);
     // Short texts on the buttons; the menus say it whole.
     const std::pair<QAction*, const char*> syntoma[] = {
         {actNeo, "Νέο"}, {actAnoigma, "Άνοιγμα"}, {actApouhkeysh, "Αποθήκευση"},

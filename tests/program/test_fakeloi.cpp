@@ -113,9 +113,14 @@ void TestFakeloi::fileDialogLeavesNoSettings()
     QTemporaryDir config, fakelos;
     QVERIFY(config.isValid() && fakelos.isValid());
 #ifdef Q_OS_WIN
-    auto yparxei = [] { return QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software"), QSettings::NativeFormat).childGroups().contains(QStringLiteral("QtProject")); };
-    if (yparxei())
-        QSKIP("settings of another Qt program are there");
+    QSettings software(QStringLiteral("HKEY_CURRENT_USER\\Software"), QSettings::NativeFormat);
+    auto yparxei = [&] {
+        software.sync();
+        return software.childGroups().contains(QStringLiteral("QtProject"));
+    };
+    // What the file dialogs' test left in the tests' own Wine prefix (the two never run together).
+    software.remove(QStringLiteral("QtProject"));
+    QVERIFY(!yparxei());
 #else
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     auto yparxei = [&] { return !QDir(config.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty(); };

@@ -19,7 +19,8 @@ node_dir=$BUILD_DIR/node
 mkdir -p "$node_dir"
 if ! cmp -s "$here/package.json" "$node_dir/package.json" || [ ! -d "$node_dir/node_modules/puppeteer-core" ]; then
     cp "$here/package.json" "$node_dir/package.json"
-    (cd "$node_dir" && npm install --no-audit --no-fund --loglevel=error >/dev/null)
+    # npm's cache too stays in the build folder.
+    (cd "$node_dir" && npm_config_cache="$node_dir/npm-cache" npm install --no-audit --no-fund --loglevel=error >/dev/null)
 fi
 export VRES_NODE_MODULES=$node_dir
 case $what in

@@ -63,6 +63,7 @@ const dialogButton = (cs, label) => cs.find((c) => c.class === 'QPushButton' && 
 const server = await serve(dist);
 const browser = await launch();
 const failures = [];
+const device = fs.mkdtempSync(path.join(os.tmpdir(), 'vres-web-device-'));
 try {
     const tab = await browser.newPage();
     await tab.setViewport({ width: 1024, height: 768, hasTouch: true });
@@ -208,7 +209,6 @@ try {
 
     // -- Files from the "device": a class of its own (UTF-8) and its rules,
     // through the browser's file chooser; the chooser shows their folder.
-    const device = fs.mkdtempSync(path.join(os.tmpdir(), 'vres-web-device-'));
     const own = 'Τάξη Ζ.txt';
     const ownTitle = 'Ορθογραφία από το σπίτι';
     const source = fs.readFileSync(path.join(lessonsDir, 'Τάξη Β.txt'));
@@ -237,7 +237,6 @@ try {
     await p.key('Enter');
     await question(p, lesson(path.join(device, own)).rows, 'own class');
     await p.shot('device-drill');
-    fs.rmSync(device, { recursive: true, force: true });
 
     // -- Without a network: the page again from the service worker.
     await tab.evaluate(() => navigator.serviceWorker.ready);
@@ -289,6 +288,7 @@ try {
 } finally {
     await browser.close();
     await server.close();
+    fs.rmSync(device, { recursive: true, force: true });
 }
 if (failures.length) {
     console.error(`FAIL: ${failures[0].stack || failures[0]}`);

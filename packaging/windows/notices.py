@@ -72,11 +72,11 @@ programs have the following parts linked in statically, each under its own licen
 Qt's source is Debian's {source_version("qt6-base-dev")}; to relink the programs with another Qt, the
 source of this version of the programs is where README.md says.
 """)
-    sections.append("Part 1. Qt {0}: as Debian's copyright file of {1} records it\n\n{2}".format(
+    sections.append("Section 1. Qt {0}: as Debian's copyright file of {1} records it\n\n{2}".format(
         qt_version, source_version("qt6-base-dev"), qt_parts()))
-    sections.append("Part 2. MinGW-w64 runtime and winpthreads: Debian's copyright file of {0}\n\n{1}".format(
+    sections.append("Section 2. MinGW-w64 runtime and winpthreads: Debian's copyright file of {0}\n\n{1}".format(
         source_version("mingw-w64-x86-64-dev"), open(f"{DOC}/mingw-w64-x86-64-dev/copyright", encoding="utf-8").read()))
-    sections.append("Part 3. GCC's runtime libraries: Debian's copyright file of {0}\n\n{1}".format(
+    sections.append("Section 3. GCC's runtime libraries: Debian's copyright file of {0}\n\n{1}".format(
         source_version("gcc-mingw-w64-base"), open(f"{DOC}/gcc-mingw-w64-base/copyright", encoding="utf-8").read()))
     # The common licences those files name by their Debian path, in full.
     named = sorted(set(re.findall(r"/usr/share/common-licenses/([A-Za-z0-9.+-]+[A-Za-z0-9+])", "\n".join(sections))))

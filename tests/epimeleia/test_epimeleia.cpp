@@ -8,6 +8,7 @@
 #include "katastash.h"
 #include "protaseis.h"
 #include "skripto.h"
+#include "arxeia_dokimhs.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -28,19 +29,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray periexomeno(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void grapse(const QString& path, const QString& text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(toWindows1253(text));
-}
 
 // A writer that fails as a full disk does, or records what it was given.
 class DokimastikosGrafeas final : public GrafeasArxeiwn {

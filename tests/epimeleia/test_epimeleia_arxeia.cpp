@@ -8,6 +8,7 @@
 #include "eggrafh.h"
 #include "katastash.h"
 #include "skripto.h"
+#include "arxeia_dokimhs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,19 +28,6 @@
 #include <atomic>
 
 namespace {
-
-QByteArray periexomeno(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void grapse(const QString& path, const QString& text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(toWindows1253(text));
-}
 
 QStringList kanones(int n)
 {

@@ -34,6 +34,14 @@ QString withoutMnemonic(const QString& text)
     return s;
 }
 
+// The characters of `s` from `startOffset` to `endOffset` (-1: to the end), offsets held inside it.
+QString apospasma(const QString& s, int startOffset, int endOffset)
+{
+    startOffset = qBound(0, startOffset, int(s.size()));
+    endOffset = endOffset < 0 ? int(s.size()) : qBound(startOffset, endOffset, int(s.size()));
+    return s.mid(startOffset, endOffset - startOffset);
+}
+
 // A text to read: no selection, no caret, no places on screen.
 class ReadOnlyText : public QAccessibleTextInterface {
 public:
@@ -46,14 +54,7 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    // The characters from `startOffset` to `endOffset` (-1: to the end).
-    QString text(int startOffset, int endOffset) const override
-    {
-        const QString s = content();
-        startOffset = qBound(0, startOffset, int(s.size()));
-        endOffset = endOffset < 0 ? int(s.size()) : qBound(startOffset, endOffset, int(s.size()));
-        return s.mid(startOffset, endOffset - startOffset);
-    }
+    QString text(int startOffset, int endOffset) const override { return apospasma(content(), startOffset, endOffset); }
     int characterCount() const override { return int(content().size()); }
     QRect characterRect(int) const override { return QRect(); }
     int offsetAtPoint(const QPoint&) const override { return -1; }
@@ -314,13 +315,7 @@ public:
     }
     int cursorPosition() const override { return edit()->cursorPosition(); }
     void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
-    QString text(int startOffset, int endOffset) const override
-    {
-        const QString s = content();
-        startOffset = qBound(0, startOffset, int(s.size()));
-        endOffset = endOffset < 0 ? int(s.size()) : qBound(startOffset, endOffset, int(s.size()));
-        return s.mid(startOffset, endOffset - startOffset);
-    }
+    QString text(int startOffset, int endOffset) const override { return apospasma(content(), startOffset, endOffset); }
     int characterCount() const override { return int(content().size()); }
     // Where a character is drawn, as the field lays out its text from the left.
     QRect characterRect(int offset) const override

@@ -97,6 +97,26 @@ QString axrhstosKeimeno(int kanonas)
     return QStringLiteral("Ο κανόνας %1 δεν τον χρησιμοποιεί καμία τάξη του φακέλου.").arg(kanonas);
 }
 
+// A row set apart: its colour, italics, and why, for the eye and the ear; nothing for other roles.
+template <typename Perigrafh>
+QVariant jexwristh(int role, const QColor& xrwma, Perigrafh perigrafh)
+{
+    switch (role) {
+    case Qt::ForegroundRole:
+        return QBrush(xrwma);
+    case Qt::FontRole: {
+        QFont f;
+        f.setItalic(true);
+        return f;
+    }
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
+        return perigrafh();
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 QString ModeloPinaka::kleidiProtashs(const QString& swsth, const QString& lauos)
@@ -126,37 +146,17 @@ QVariant ModeloPinaka::data(const QModelIndex& index, int role) const
     const int grammh = index.row() + 1;
     const int sthlh = index.column() + 1;
     if (sthlh >= 2 && proteinomenh(grammh)) {
-        switch (role) {
-        case Qt::ForegroundRole:
-            return QBrush(QColor(0x1c, 0x4f, 0x9c));
-        case Qt::FontRole: {
-            QFont f;
-            f.setItalic(true);
-            return f;
-        }
-        case Qt::ToolTipRole:
-        case Qt::AccessibleDescriptionRole:
+        const QVariant v = jexwristh(role, QColor(0x1c, 0x4f, 0x9c), [] {
             return QStringLiteral("Προτεινόμενη λάθος γραφή: αλλάξτε την ή αποδεχτείτε την (Γραμμές → Αποδοχή "
                                   "προτάσεων).");
-        default:
-            break;
-        }
+        });
+        if (v.isValid())
+            return v;
     }
     if (p_ == EidosPinaka::Kanones && axrhstoi_.contains(grammh)) {
-        switch (role) {
-        case Qt::ForegroundRole:
-            return QBrush(QColor(0x6b, 0x6b, 0x6b));
-        case Qt::FontRole: {
-            QFont f;
-            f.setItalic(true);
-            return f;
-        }
-        case Qt::ToolTipRole:
-        case Qt::AccessibleDescriptionRole:
-            return axrhstosKeimeno(grammh);
-        default:
-            break;
-        }
+        const QVariant v = jexwristh(role, QColor(0x6b, 0x6b, 0x6b), [grammh] { return axrhstosKeimeno(grammh); });
+        if (v.isValid())
+            return v;
     }
     const QString& keimeno = m_.pedio(p_, grammh, sthlh);
     const bool sthlhKanona = p_ == EidosPinaka::Lejeis && sthlh == 3;

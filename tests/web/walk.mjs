@@ -73,10 +73,14 @@ try {
 
     // -- Start window: filling the page, its one drive the page's lessons.
     await tab.goto(server.url, { waitUntil: 'load' });
-    const begin = await p.control('cmdBegin', 60000);
-    let cs = await p.controls();
-    const form1 = cs.find((c) => c.name === 'Form1');
-    assert.deepEqual([form1.x, form1.y, form1.w, form1.h], [0, 0, 1024, 768], 'the start window fills the page');
+    await p.control('cmdBegin', 60000);
+    // ΕΝΑΡΞΗ's size is taken once the window fills the page: on a busy machine the first look may
+    // come while the window is still at its first size, before the page's size reached it.
+    let cs = await p.until('the start window filling the page', (c) => {
+        const f = c.find((x) => x.name === 'Form1');
+        return f && f.x === 0 && f.y === 0 && f.w === 1024 && f.h === 768 && c.find((x) => x.name === 'cmdBegin') && c;
+    });
+    const begin = cs.find((c) => c.name === 'cmdBegin');
     await p.shot('start');
     // The windows follow the browser window's size (a phone turned, a board's browser resized).
     await tab.setViewport({ width: 800, height: 600, hasTouch: true });

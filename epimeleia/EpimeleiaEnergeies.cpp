@@ -254,7 +254,13 @@ bool Epimeleia::grapse(const QString& diadromh)
     if (!mathima_.apouhkeysh(diadromh, *seams_.grafeas, &error)) {
         if (!error.contains(QStringLiteral("είχε ήδη αποθηκευτεί")))
             error += QStringLiteral("\n\nΤα αρχεία που υπήρχαν έμειναν όπως ήταν.");
-        seams_.mhnyma(this, QStringLiteral("Η αποθήκευση απέτυχε"), error);
+        // A folder the teacher may not write in (the samples in Program
+        // Files, a locked stick) is the common case: another place is one
+        // answer away.
+        if (seams_.erwthsh(this, QStringLiteral("Η αποθήκευση απέτυχε"),
+                           error + QStringLiteral("\n\nΝα αποθηκευτεί σε άλλο φάκελο ή με άλλο όνομα;"),
+                           QStringLiteral("Αποθήκευση ως…")))
+            return apouhkeyshWs();
         return false;
     }
     stoiba_->setClean();

@@ -34,10 +34,11 @@ namespace {
 class DokimastikosGrafeas final : public GrafeasArxeiwn {
 public:
     bool apotyxia = false;
+    QString apotyxiaMonoSto; // when set, only writes into this folder fail
     QList<EggrafhArxeiou> egrapse;
     bool grapse(const QList<EggrafhArxeiou>& arxeia, QString* error) override
     {
-        if (apotyxia) {
+        if (apotyxia && (apotyxiaMonoSto.isEmpty() || arxeia.first().diadromh.startsWith(apotyxiaMonoSto))) {
             *error = QStringLiteral("Το «Τάξη Α.txt» δεν αποθηκεύτηκε: η εγγραφή απέτυχε — μήπως γέμισε ο δίσκος;");
             return false;
         }
@@ -354,12 +355,27 @@ void TestEpimeleia::failedSaveSaysWhy()
     QAbstractItemModel* model = f.lejeis()->model();
     QVERIFY(model->setData(model->index(0, 0), QStringLiteral("ώρα")));
     f.grafeas->apotyxia = true;
+    f.nai = false;
     QVERIFY(!f.w->apouhkeysh());
-    QCOMPARE(f.mhnymata.size(), 1);
-    QVERIFY(f.mhnymata.first().contains(QStringLiteral("γέμισε ο δίσκος")));
-    QVERIFY(f.mhnymata.first().contains(QStringLiteral("έμειναν όπως ήταν")));
+    QCOMPARE(f.erwthseis.size(), 1);
+    QVERIFY(f.erwthseis.first().contains(QStringLiteral("γέμισε ο δίσκος")));
+    QVERIFY(f.erwthseis.first().contains(QStringLiteral("έμειναν όπως ήταν")));
+    QVERIFY(f.erwthseis.first().contains(QStringLiteral("σε άλλο φάκελο")));
     QVERIFY(f.w->isWindowModified());
     QCOMPARE(periexomeno(f.tajh), prin);
+
+    // Taking the offer: Save As, to a folder that can be written.
+    QTemporaryDir allou;
+    QVERIFY(allou.isValid());
+    const QString neo = allou.filePath("Τάξη Α.txt");
+    f.grafeas->apotyxiaMonoSto = f.dir.path();
+    f.nai = true;
+    f.apouhkeyshWs = neo;
+    QVERIFY(f.w->apouhkeysh());
+    QCOMPARE(f.erwthseis.size(), 2);
+    QVERIFY(!f.w->isWindowModified());
+    QCOMPARE(periexomeno(f.tajh), prin);
+    QVERIFY(periexomeno(neo).contains(toWindows1253("ώρα,")));
 }
 
 void TestEpimeleia::saveAsProposesAClassName()

@@ -18,6 +18,8 @@
 #   BUILD_DIR=build-web  JOBS=$(nproc)  ASYNCIFY=1 (0: linked without it; the dialogs then do not open)
 # Relative paths are taken from the folder it is started in; BUILD_DIR's default is in the project.
 set -euo pipefail
+source "$(dirname "$0")/../qt-prefix.sh"
+qt_kind "Qt for WebAssembly" -x bin/qt-cmake
 usage() {
     echo "usage: $0 [--qt-archive FILE | --qt-prefix DIR | --build-qt] [--lessons DIR] [--test]" >&2
     exit 2
@@ -37,15 +39,7 @@ while [ $# -gt 0 ]; do
         *) usage ;;
     esac
 done
-qt_sources=$build_qt
-[ -z "$QT_ARCHIVE" ] || qt_sources=$((qt_sources + 1))
-[ -z "$QT_PREFIX" ] || qt_sources=$((qt_sources + 1))
-if [ "$qt_sources" -gt 1 ]; then
-    echo "$0: --qt-archive, --qt-prefix and --build-qt each name where Qt comes from; give one" >&2
-    usage
-fi
-QT_ARCHIVE=${QT_ARCHIVE:+$(realpath -m "$QT_ARCHIVE")}
-QT_PREFIX=${QT_PREFIX:+$(realpath -m "$QT_PREFIX")}
+qt_source_args
 LESSONS=${LESSONS:+$(realpath -m "$LESSONS")}
 if [ -n "${BUILD_DIR:-}" ]; then BUILD_DIR=$(realpath -m "$BUILD_DIR"); fi
 cd "$(dirname "$0")/../.."
@@ -55,21 +49,10 @@ ASYNCIFY=${ASYNCIFY:-1}
 
 # Given Qt, archives and lessons are looked at before anything is installed or built.
 qt_cmake_in() { echo "$1/bin/qt-cmake"; }
-if [ -n "$QT_PREFIX" ] && [ ! -x "$(qt_cmake_in "$QT_PREFIX")" ]; then
-    echo "$0: no Qt for WebAssembly in $QT_PREFIX ($(qt_cmake_in "$QT_PREFIX") is missing)" >&2
-    exit 1
-fi
-if [ -n "$QT_ARCHIVE" ] && [ ! -f "$QT_ARCHIVE" ]; then
-    echo "$0: no Qt archive $QT_ARCHIVE" >&2
-    exit 1
-fi
+qt_check_given ../shared/web/qt6-wasm-static.tar.xz
 if [ -n "$LESSONS" ] && [ ! -d "$LESSONS" ]; then
     echo "$0: no lesson folder $LESSONS" >&2
     exit 1
-fi
-default_archive=$(realpath -m ../shared/web/qt6-wasm-static.tar.xz)
-if [ -z "$QT_PREFIX$QT_ARCHIVE" ] && [ "$build_qt" = 0 ] && [ -f "$default_archive" ]; then
-    QT_ARCHIVE=$default_archive
 fi
 
 source scripts/deps.sh
@@ -87,37 +70,8 @@ ln -sf "$(command -v emcc)" "$EMSDK/upstream/emscripten/emcc"
 ln -sf "$(command -v em++)" "$EMSDK/upstream/emscripten/em++"
 echo "EMSCRIPTEN_ROOT = 'upstream/emscripten'" > "$EMSDK/.emscripten"
 
-# Qt for WebAssembly: given, or unpacked from an archive, or built from source; the last two into the
-# build folder, again only when what they come from changes (the stamp says what it is).
-if [ -z "$QT_PREFIX" ]; then
-    QT_PREFIX=$BUILD_DIR/qt6-wasm-static
-    stamp_file=$QT_PREFIX.from
-    if [ -n "$QT_ARCHIVE" ]; then
-        stamp="archive $QT_ARCHIVE $(stat -c '%s %Y' "$QT_ARCHIVE")"
-    else
-        stamp="source $(dpkg-query -W -f='${source:Package} ${source:Version}' qt6-base-dev)"
-    fi
-    if [ "$(cat "$stamp_file" 2>/dev/null)" != "$stamp" ] || [ ! -x "$(qt_cmake_in "$QT_PREFIX")" ]; then
-        rm -f "$stamp_file"
-        if [ -n "$QT_ARCHIVE" ]; then
-            echo "== Qt for WebAssembly from $QT_ARCHIVE"
-            rm -rf "$QT_PREFIX" "$BUILD_DIR/qt-unpack"
-            mkdir "$BUILD_DIR/qt-unpack"
-            tar -C "$BUILD_DIR/qt-unpack" -xJf "$QT_ARCHIVE"
-            unpacked=("$BUILD_DIR/qt-unpack"/*)
-            if [ ${#unpacked[@]} -ne 1 ] || [ ! -x "$(qt_cmake_in "${unpacked[0]}")" ]; then
-                echo "$0: $QT_ARCHIVE does not hold one folder with a Qt for WebAssembly" >&2
-                exit 1
-            fi
-            mv "${unpacked[0]}" "$QT_PREFIX"
-            rmdir "$BUILD_DIR/qt-unpack"
-        else
-            echo "== Qt for WebAssembly, built from Debian's source (takes a while; log in $BUILD_DIR/qt-build)"
-            PREFIX=$QT_PREFIX WORK=$BUILD_DIR/qt-build JOBS=$JOBS packaging/web/build-qt.sh
-        fi
-        echo "$stamp" > "$stamp_file"
-    fi
-fi
+# The Qt: given, unpacked from its archive or built, into the build folder (packaging/qt-prefix.sh).
+qt_prefix_get qt6-wasm-static packaging/web/build-qt.sh
 
 # The page's file system: the lessons in /Μαθήματα, Liberation Sans in /fonts.
 lessons_dir=${LESSONS:-$PWD/lessons}

@@ -23,6 +23,8 @@
 #   BUILD_DIR=build-windows  JOBS=$(nproc)
 # Relative paths are taken from the folder it is started in; BUILD_DIR's default is in the project.
 set -euo pipefail
+source "$(dirname "$0")/../qt-prefix.sh"
+qt_kind "Qt for MinGW" -f lib/cmake/Qt6/qt.toolchain.cmake
 usage() {
     echo "usage: $0 [--qt-archive FILE | --qt-prefix DIR | --build-qt] [--sign CERT KEY] [--test]" >&2
     exit 2
@@ -41,13 +43,7 @@ while [ $# -gt 0 ]; do
         *) usage ;;
     esac
 done
-qt_sources=$build_qt
-[ -z "$QT_ARCHIVE" ] || qt_sources=$((qt_sources + 1))
-[ -z "$QT_PREFIX" ] || qt_sources=$((qt_sources + 1))
-if [ "$qt_sources" -gt 1 ]; then
-    echo "$0: --qt-archive, --qt-prefix and --build-qt each name where Qt comes from; give one" >&2
-    usage
-fi
+qt_source_args
 SIGN_CERT=${SIGN_CERT:-}
 SIGN_KEY=${SIGN_KEY:-}
 if [ -n "$SIGN_CERT$SIGN_KEY" ]; then
@@ -57,8 +53,6 @@ if [ -n "$SIGN_CERT$SIGN_KEY" ]; then
     SIGN_CERT=$(realpath "$SIGN_CERT") SIGN_KEY=$(realpath "$SIGN_KEY")
     export SIGN_CERT SIGN_KEY
 fi
-QT_ARCHIVE=${QT_ARCHIVE:+$(realpath -m "$QT_ARCHIVE")}
-QT_PREFIX=${QT_PREFIX:+$(realpath -m "$QT_PREFIX")}
 if [ -n "${BUILD_DIR:-}" ]; then BUILD_DIR=$(realpath -m "$BUILD_DIR"); fi
 cd "$(dirname "$0")/../.."
 BUILD_DIR=${BUILD_DIR:-$PWD/build-windows}
@@ -66,56 +60,17 @@ JOBS=${JOBS:-$(nproc)}
 
 # Given Qt and archives are looked at before anything is installed or built.
 toolchain_in() { echo "$1/lib/cmake/Qt6/qt.toolchain.cmake"; }
-if [ -n "$QT_PREFIX" ] && [ ! -f "$(toolchain_in "$QT_PREFIX")" ]; then
-    echo "$0: no Qt for MinGW in $QT_PREFIX ($(toolchain_in "$QT_PREFIX") is missing)" >&2
-    exit 1
-fi
-if [ -n "$QT_ARCHIVE" ] && [ ! -f "$QT_ARCHIVE" ]; then
-    echo "$0: no Qt archive $QT_ARCHIVE" >&2
-    exit 1
-fi
-default_archive=$(realpath -m ../shared/windows/qt6-mingw64-static.tar.xz)
-if [ -z "$QT_PREFIX$QT_ARCHIVE" ] && [ "$build_qt" = 0 ] && [ -f "$default_archive" ]; then
-    QT_ARCHIVE=$default_archive
-fi
+qt_check_given ../shared/windows/qt6-mingw64-static.tar.xz
 
 source scripts/deps.sh
 ensure_packages cmake ninja-build python3 qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix \
     nsis wine wine64 fonts-dejavu-core fonts-liberation imagemagick osslsigncode openssl
 mkdir -p "$BUILD_DIR"
 
-# Qt for MinGW: given, or unpacked from an archive, or built from source; the last two into the build
-# folder, again only when what they come from changes (the stamp says what it is).
-if [ -z "$QT_PREFIX" ]; then
-    QT_PREFIX=$BUILD_DIR/qt6-mingw64-static
-    stamp_file=$QT_PREFIX.from
-    rm -f "$QT_PREFIX.unpacked" "$QT_PREFIX.built"     # the stamps of earlier versions of this script
-    if [ -n "$QT_ARCHIVE" ]; then
-        stamp="archive $QT_ARCHIVE $(stat -c '%s %Y' "$QT_ARCHIVE")"
-    else
-        stamp="source $(dpkg-query -W -f='${source:Package} ${source:Version}' qt6-base-dev)"
-    fi
-    if [ "$(cat "$stamp_file" 2>/dev/null)" != "$stamp" ] || [ ! -f "$(toolchain_in "$QT_PREFIX")" ]; then
-        rm -f "$stamp_file"
-        if [ -n "$QT_ARCHIVE" ]; then
-            echo "== Qt for MinGW from $QT_ARCHIVE"
-            rm -rf "$QT_PREFIX" "$BUILD_DIR/qt-unpack"
-            mkdir "$BUILD_DIR/qt-unpack"
-            tar -C "$BUILD_DIR/qt-unpack" -xJf "$QT_ARCHIVE"
-            unpacked=("$BUILD_DIR/qt-unpack"/*)
-            if [ ${#unpacked[@]} -ne 1 ] || [ ! -f "$(toolchain_in "${unpacked[0]}")" ]; then
-                echo "$0: $QT_ARCHIVE does not hold one folder with a Qt for MinGW" >&2
-                exit 1
-            fi
-            mv "${unpacked[0]}" "$QT_PREFIX"
-            rmdir "$BUILD_DIR/qt-unpack"
-        else
-            echo "== Qt for MinGW, built from Debian's source (takes a while; log in $BUILD_DIR/qt-build)"
-            PREFIX=$QT_PREFIX WORK=$BUILD_DIR/qt-build JOBS=$JOBS packaging/windows/build-qt.sh
-        fi
-        echo "$stamp" > "$stamp_file"
-    fi
-fi
+# The Qt: given, unpacked from its archive or built, into the build folder (packaging/qt-prefix.sh);
+# the stamps of earlier versions of this script go.
+[ -n "$QT_PREFIX" ] || rm -f "$BUILD_DIR/qt6-mingw64-static.unpacked" "$BUILD_DIR/qt6-mingw64-static.built"
+qt_prefix_get qt6-mingw64-static packaging/windows/build-qt.sh
 
 # Debian 12 keeps wine64 off PATH.
 WINE=

@@ -60,11 +60,11 @@ programs have the following parts linked in statically, each under its own licen
   1. Qt {qt_version} (Qt Core, Qt Gui, Qt Widgets and the Windows platform plugin), from Debian's
      source {source_version("qt6-base-dev")}: GNU LGPL version 3 (or GNU GPL version 2 or later),
      with the libraries Qt carries: zlib, libpng, libjpeg, FreeType, HarfBuzz, PCRE2,
-     double-conversion, md4c, TinyCBOR, SHA-3 and others, each with its own licence (part 1).
+     double-conversion, md4c, TinyCBOR, SHA-3 and others, each with its own licence (section 1).
   2. The MinGW-w64 runtime, with winpthreads, from {source_version("mingw-w64-x86-64-dev")}: the
-     Zope Public License 2.1, public domain and the licences in part 2.
+     Zope Public License 2.1, public domain and the licences in section 2.
   3. GCC's runtime libraries (libgcc, libstdc++), from {source_version("gcc-mingw-w64-base")}: GNU GPL
-     version 3 with the GCC Runtime Library Exception, version 3.1 (part 3).
+     version 3 with the GCC Runtime Library Exception, version 3.1 (section 3).
 
 Ο πηγαίος κώδικας της Qt που χρησιμοποιήθηκε είναι ο {source_version("qt6-base-dev")} του Debian
 (https://snapshot.debian.org/package/qt6-base/); όποιος θέλει να συνδέσει τα προγράμματα με άλλη

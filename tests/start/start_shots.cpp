@@ -25,8 +25,13 @@ void save(QWidget* widget, const QString& path)
 {
     QApplication::processEvents();
     const QPixmap shot = widget->grab();
-    // The chooser's column, enlarged, beside the whole window.
-    const QRect column(0, 0, 160, 460);
+    // The chooser's column, enlarged, beside the whole window: wherever the
+    // layout's scale puts it.
+    QRect column;
+    for (const char* name : {"lblEpiloghTajhs", "Drive1", "Dir1", "File1", "cmdOk", "cmdBegin"})
+        if (const auto* control = widget->findChild<QWidget*>(QString::fromLatin1(name)); control && control->isVisible())
+            column |= control->geometry();
+    column = column.adjusted(-8, -8, 8, 8) & widget->rect();
     const QString close = QString(path).replace(QStringLiteral(".png"), QStringLiteral("_chooser.png"));
     if (!shot.save(path) || !widget->grab(column).scaled(column.size() * 3).save(close))
         out << "cannot write " << path << Qt::endl;
